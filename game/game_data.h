@@ -1,0 +1,70 @@
+#pragma once
+// Everything the game keeps from one tick to the next: the unit table, the
+// grids, the game-state variables, the roster and the step state of each rule.
+// One value of it is one game; tests make a fresh one per case.
+#include <array>
+#include <cstdint>
+
+#include "battle_state.h"
+#include "c_random.h"
+#include "campaign_flags.h"
+#include "constants.h"
+#include "cpu_state.h"
+#include "grid.h"
+#include "movement_state.h"
+#include "orders_state.h"
+#include "roster_entry.h"
+#include "unit.h"
+
+namespace game {
+
+struct GameData {
+  std::array<Unit, UNIT_COUNT> units{};
+  Grid workGrid{};
+  Grid markGrid{};
+
+  int32_t gameState = 0;  // GameState
+  int32_t stateAtTick = 0;
+  int32_t turn = 0;
+  int32_t phase = 0;
+  int32_t vpJapan = 0;
+  int32_t vpAllied = 0;
+  int32_t selectedUnit = 0;
+  int32_t targetUnit = 0;
+  int32_t lastSelectedUnit = 0;
+  int32_t tickCount = 0;
+  int32_t cursorX = 0;
+  int32_t cursorY = 0;
+  int32_t mouseX = 0;
+  int32_t mouseY = 0;
+  int32_t inputCode = 0;
+  int32_t inputLatch = 0;
+  int32_t viewMode = 0;
+  int32_t hideRangeMarkers = 0;
+  uint8_t gunSurpriseUsed = 0;
+  int32_t diveBombAttempts = 0;
+  CampaignFlags campaign{};
+  int32_t movieIndex = 0;
+  std::array<int32_t, LAST_TURN> supplyPoints{15, 30, 20, 20};  // indexed by turn - 1
+
+  // The overlay's selection (its left and right unit panels).
+  int32_t hudSelectedUnit = 0;
+  int32_t hudTargetUnit = 0;
+
+  std::array<RosterEntry, ROSTER_CAPACITY> roster{};
+  int32_t rosterCount = 0;
+  std::array<int32_t, AIRCRAFT_KIND_COUNT> aircraftUnitOfKind{};  // indexed by kind - 4
+
+  MovementState movement{};
+  OrdersState orders{};
+  BattleState battle{};
+  CpuState cpu{};
+
+  // The C library's generator: every die of the rules, and the scene's shaking
+  // and effects, draw from it.
+  CRandom random{};
+};
+
+inline int32_t Die(GameData& data) { return PickRandom(data.random, 1, 6); }
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds the game and starts the campaign
+# edition in its game folder. Pass "kaelmoor" to start the first edition.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+program="${1:-kaelmoor4}"
+bash tools/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$(nproc)"
+folder="build/game/$program"
+if [ ! -x "$folder/$program" ]; then
+  echo "$program is not built yet: the game's rules are in place, its window is still to come." >&2
+  exit 1
+fi
+cd "$folder" && exec "./$program"
