@@ -1,0 +1,15 @@
+#pragma once
+// The computer player.
+#include <cstdint>
+
+#include "game_data.h"
+#include "host.h"
+
+namespace game {
+
+// -1 while the computer's step goes on, 1 when no computer unit is left to act.
+int32_t RunCpuStep(GameData& data, Host& host);
+void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY);
+void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid);
+
+}  // namespace game
