@@ -13,5 +13,9 @@ int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender
 int32_t FindChitSlot(const Unit& unit, int32_t chitId);
 // The peace-talk rule after a rebel's strike.
 void CheckRebelAttack(GameData& data, Host& host, Unit& target, Unit& attacker);
+// Winds up a battle left half-done (the end-phase command, or a rebel strike
+// that broke the talks): fliers parked, units out of battle, the next battle
+// starts at its first step with its own units.
+void AbandonBattle(GameData& data);
 
 }  // namespace game

@@ -11,5 +11,7 @@ namespace game {
 int32_t RunCpuStep(GameData& data, Host& host);
 void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY);
 void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid);
+// Winds up a computer step left half-done, its battle and move included.
+void AbandonCpuStep(GameData& data);
 
 }  // namespace game
