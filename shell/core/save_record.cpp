@@ -57,28 +57,26 @@ SaveRecord DecodeSaveRecord(std::span<const uint8_t, SAVE_RECORD_SIZE> bytes) {
   return record;
 }
 
+// The fields that a save record shares with the game, under the same names;
+// the copy runs either way.
+template <class From, class To>
+void CopyRecordedFields(const From& from, To& to) {
+  to.units = from.units;
+  to.vpJapan = from.vpJapan;
+  to.diveBombAttempts = from.diveBombAttempts;
+  to.turn = from.turn;
+  to.vpAllied = from.vpAllied;
+  to.phase = from.phase;
+  to.gunSurpriseUsed = from.gunSurpriseUsed;
+  to.campaign = from.campaign;
+}
+
 SaveRecord RecordFromGame(const game::GameData& data) {
   SaveRecord record{};
-  record.turn = data.turn;
-  record.phase = data.phase;
-  record.vpJapan = data.vpJapan;
-  record.vpAllied = data.vpAllied;
-  record.gunSurpriseUsed = data.gunSurpriseUsed;
-  record.diveBombAttempts = data.diveBombAttempts;
-  record.campaign = data.campaign;
-  record.units = data.units;
+  CopyRecordedFields(data, record);
   return record;
 }
 
-void RestoreGame(game::GameData& data, const SaveRecord& record) {
-  data.units = record.units;
-  data.vpJapan = record.vpJapan;
-  data.diveBombAttempts = record.diveBombAttempts;
-  data.turn = record.turn;
-  data.vpAllied = record.vpAllied;
-  data.phase = record.phase;
-  data.gunSurpriseUsed = record.gunSurpriseUsed;
-  data.campaign = record.campaign;
-}
+void RestoreGame(game::GameData& data, const SaveRecord& record) { CopyRecordedFields(record, data); }
 
 }  // namespace shell
