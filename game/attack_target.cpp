@@ -1,4 +1,5 @@
-// The attack target: marking the enemies in reach, then the player's click or the computer's choice of the weakest.
+// The attack target: the enemies in reach are marked, then taken by the
+// player's click or by the computer's choice of the weakest.
 #include <array>
 
 #include "board_cells.h"
@@ -55,11 +56,15 @@ int32_t MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int
   if (!IsOnGrid(mover.x, mover.y)) return 2;
   MarkTargetsOnBoard(data, side, isPlayer);
 
+  // Gunnery spares carriers from battleships; a strike by air reaches every mark.
+  auto isAttackable = [&](int32_t x, int32_t y) {
+    return StrikesByAir(mover) || CanTargetCell(data, mover, x, y);
+  };
   bool marked = false, attackable = false;
   ForEachCellInReach(mover, StrikesByAir(mover), [&](int32_t x, int32_t y) {
     if (data.markGrid[CellIndex(x, y)] == 0) return;
     marked = true;
-    attackable = attackable || StrikesByAir(mover) || CanTargetCell(data, mover, x, y);
+    attackable = attackable || isAttackable(x, y);
   });
   if (!marked) return 2;
   // A battleship whose only enemies in reach are carriers would leave the
@@ -69,8 +74,7 @@ int32_t MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int
   data.workGrid[CellIndex(mover.x, mover.y)] = 1;
   ForEachCellInReach(mover, StrikesByAir(mover), [&](int32_t x, int32_t y) {
     int32_t mark = data.markGrid[CellIndex(x, y)];
-    if (mark != 0 && (StrikesByAir(mover) || CanTargetCell(data, mover, x, y)))
-      data.workGrid[CellIndex(x, y)] = mark;
+    if (mark != 0 && isAttackable(x, y)) data.workGrid[CellIndex(x, y)] = mark;
   });
   data.orders.actionStep = ACTION_CHOOSE;
   return -1;
@@ -121,8 +125,10 @@ int32_t SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t 
 
 bool CanTargetCell(const GameData& data, const Unit& mover, int32_t x, int32_t y) {
   if (mover.kind != KIND_BATTLESHIP) return true;
-  for (const Unit& unit : data.units)
-    if (unit.x == x && unit.y == y && unit.control != mover.control && unit.kind == KIND_CARRIER) return false;
+  for (const Unit& unit : data.units) {
+    bool enemyCarrier = unit.kind == KIND_CARRIER && unit.control != mover.control;
+    if (unit.x == x && unit.y == y && enemyCarrier) return false;
+  }
   return true;
 }
 
