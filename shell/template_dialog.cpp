@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -104,7 +105,10 @@ void TemplateDialog::SetControlText(int32_t id, std::string_view cp932) {
 }
 
 int TemplateDialog::Run(QWidget* owner) {
-  QPoint origin = owner != nullptr ? owner->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+  // A template's position is relative to its owner's client area, else to the screen.
+  QWidget* client = owner;
+  if (auto* mainWindow = qobject_cast<QMainWindow*>(owner)) client = mainWindow->centralWidget();
+  QPoint origin = client != nullptr ? client->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
   QPoint position = origin + ToPixels(template_.rect, units_).topLeft();
   if (owner != nullptr) {
     setParent(owner, windowFlags());

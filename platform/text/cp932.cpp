@@ -8,10 +8,22 @@ namespace platform {
 
 namespace {
 
-// Converts with iconv; an input sequence that cannot be converted is skipped
-// (one byte of it) and replaced by `replacement`.
-std::string Convert(const char* to, const char* from, std::string_view input,
-                    std::string_view replacement) {
+// How many bytes of input form the unconvertible sequence that starts it.
+using SequenceLength = std::size_t (*)(std::string_view input);
+
+std::size_t Cp932SequenceLength(std::string_view) { return 1; }
+
+std::size_t Utf8SequenceLength(std::string_view input) {
+  unsigned char lead = static_cast<unsigned char>(input[0]);
+  std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  std::size_t i = 1;
+  while (i < length && i < input.size() && (static_cast<unsigned char>(input[i]) & 0xC0) == 0x80) ++i;
+  return i;
+}
+
+// Converts with iconv; each sequence that cannot be converted becomes replacement.
+std::string Convert(const char* to, const char* from, std::string_view input, std::string_view replacement,
+                    SequenceLength sequenceLength) {
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(input);
   std::string output;
@@ -23,12 +35,12 @@ std::string Convert(const char* to, const char* from, std::string_view input,
     size_t outLeft = sizeof buffer;
     size_t result = iconv(cd, &in, &inLeft, &out, &outLeft);
     output.append(buffer, out);
-    if (result != static_cast<size_t>(-1)) continue;
-    if (errno == E2BIG) continue;
-    // EILSEQ or EINVAL (a sequence cut off at the end): skip one byte.
+    if (result != static_cast<size_t>(-1) || errno == E2BIG) continue;
+    // EILSEQ, or EINVAL for a sequence cut off at the end.
+    std::size_t skip = sequenceLength(std::string_view(in, inLeft));
     output.append(replacement);
-    ++in;
-    --inLeft;
+    in += skip;
+    inLeft -= skip;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   iconv_close(cd);
@@ -38,24 +50,10 @@ std::string Convert(const char* to, const char* from, std::string_view input,
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932) {
-  return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD");
+  return Convert("UTF-8", "CP932", cp932, "\xEF\xBF\xBD", Cp932SequenceLength);
 }
 
-std::string Utf8ToCp932(std::string_view utf8) {
-  std::string result;
-  // Convert one UTF-8 character at a time so an unmappable one becomes a
-  // single '?' whatever its length.
-  size_t i = 0;
-  while (i < utf8.size()) {
-    unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + length > utf8.size()) length = utf8.size() - i;
-    std::string one = Convert("CP932", "UTF-8", utf8.substr(i, length), "?");
-    result += one.empty() ? "?" : one;
-    i += length;
-  }
-  return result;
-}
+std::string Utf8ToCp932(std::string_view utf8) { return Convert("CP932", "UTF-8", utf8, "?", Utf8SequenceLength); }
 
 std::size_t Cp932PrefixLength(std::string_view text, std::size_t maxBytes) {
   std::size_t i = 0;
