@@ -46,6 +46,9 @@ struct GameData {
   CampaignFlags campaign{};
   int32_t movieIndex = 0;
   std::array<int32_t, LAST_TURN> supplyPoints{15, 30, 20, 20};  // indexed by turn - 1
+  // The fleet dialog's name of the ship it last read from a list; like the
+  // supply points it outlives the dialog and is reset by nothing.
+  std::array<char, UNIT_NAME_SIZE> fleetNameBuffer{};
 
   // The overlay's selection (its left and right unit panels).
   int32_t hudSelectedUnit = 0;

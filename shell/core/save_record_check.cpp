@@ -1,0 +1,67 @@
+#include "shell/core/save_record_check.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "game/constants.h"
+#include "game/cp932_literal.h"
+#include "game/format_text.h"
+#include "game/support_chits.h"
+
+namespace shell {
+namespace {
+
+using namespace game;
+
+bool InRange(int32_t value, int32_t lo, int32_t hi) { return value >= lo && value <= hi; }
+
+// A cell of the board, or one of the parking places off it.
+bool IsPosition(int32_t x, int32_t y) {
+  if (InRange(x, 0, BOARD_SIZE - 1) && InRange(y, 0, BOARD_SIZE - 1)) return true;
+  return x == y && (x == PARK_JAPAN || x == PARK_AIRCRAFT || x == PARK_ALLIED);
+}
+
+bool IsStatus(int32_t status) {
+  return status == STATUS_OFF || status == STATUS_ACTIVE || status == STATUS_IN_BATTLE ||
+         status == STATUS_LEAVING;
+}
+
+bool IsChitSlot(int32_t chit) { return InRange(chit, -1, SUPPORT_CHIT_COUNT - 1); }
+
+// The anti-aircraft fire names the points it downs (at most aaDice + 1) from a
+// table of 26 numbers.
+inline constexpr int32_t MAX_AA_DICE = 24;
+
+// The name of the first unsound field of a unit, or nullptr.
+const char* UnitFault(const Unit& u) {
+  if (!IsPosition(u.x, u.y)) return "位置"_sj;
+  if (!IsPosition(u.homeX, u.homeY)) return "出撃位置"_sj;
+  if (!IsPosition(u.altHomeX, u.altHomeY)) return "第二出撃位置"_sj;
+  if (!InRange(u.index, 0, UNIT_COUNT - 1)) return "番号"_sj;
+  if (!InRange(u.kind, KIND_BASE, KIND_B17)) return "種類"_sj;
+  if (!InRange(u.unitClass, 0, CLASS_COUNT - 1)) return "艦級"_sj;
+  if (!InRange(u.camp, CAMP_JAPAN, CAMP_REBEL)) return "陣営"_sj;
+  if (!InRange(u.side, SIDE_JAPAN, SIDE_ALLIED) || !InRange(u.owner, SIDE_JAPAN, SIDE_ALLIED))
+    return "所属"_sj;
+  if (!IsStatus(u.status)) return "状態"_sj;
+  if (!InRange(u.chitCount, 0, 2) || !std::all_of(u.chits.begin(), u.chits.end(), IsChitSlot))
+    return "支援チット"_sj;
+  if (u.aaDice > MAX_AA_DICE) return "対空射撃"_sj;
+  if (std::find(u.name.begin(), u.name.end(), '\0') == u.name.end()) return "名前"_sj;
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<std::string> FindSaveRecordFault(const SaveRecord& record) {
+  // The fleet dialog reads the supply points of turn - 1 at each turn start
+  // up to the last; the start of the turn after it goes to the verdict.
+  if (!InRange(record.turn, 0, LAST_TURN + 1)) return std::string("セーブデータのターンが範囲外です。"_sj);
+  for (int i = 0; i < UNIT_COUNT; ++i) {
+    if (const char* field = UnitFault(record.units[i]))
+      return FormatText("セーブデータのユニット%dの%sが範囲外です。"_sj, i, field);
+  }
+  return std::nullopt;
+}
+
+}  // namespace shell
