@@ -1,7 +1,6 @@
 #include "strike_outcome.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cp932_literal.h"
 #include "format_text.h"
@@ -42,11 +41,6 @@ bool Withdraw(GameData& data, Host& host, Unit& unit) {
 }
 
 }  // namespace
-
-std::string UnitName(const Unit& unit) {
-  const char* name = unit.name.data();
-  return std::string(name, strnlen(name, unit.name.size()));
-}
 
 std::string Named(const char* format, const Unit& unit) { return FormatText(format, UnitName(unit).c_str()); }
 

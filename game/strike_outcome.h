@@ -7,11 +7,10 @@
 
 #include "game_data.h"
 #include "host.h"
+#include "unit_names.h"
 
 namespace game {
 
-// The unit's name, cut at the end of its field when the field lacks its NUL.
-std::string UnitName(const Unit& unit);
 // format (CP932, one %s) filled with the unit's name.
 std::string Named(const char* format, const Unit& unit);
 // An OK message without an owner window.
