@@ -37,6 +37,9 @@ enum class GameEnd { Verdict, Stalled, TickLimit };
 class HeadlessGame {
  public:
   explicit HeadlessGame(GameOptions options);
+  // The host keeps references to the game's own data and player.
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   // One tick: the scenario, the player's input, RunGameTick. false once the
   // game is over (the ending board, a stall or the tick limit).
