@@ -2,28 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "game/cpu_player.h"
-#include "game/order_of_battle.h"
+#include "movement_test_board.h"
 
 namespace {
 
 using namespace game;
+using namespace testing_support;
 
-constexpr int kAlliedCruiser = 14;
-constexpr int kAlliedBase = 35;
-constexpr int kJapaneseCarrier = 19;
-constexpr int kJapaneseBase = 42;
-
-class CpuPlanTest : public ::testing::Test {
+class CpuPlanTest : public EmptyBoardTest {
  protected:
-  // An empty board: every unit, the bases too, parked off it.
-  void SetUp() override {
-    BuildOrderOfBattle(data);
-    for (Unit& unit : data.units) unit.x = unit.y = PARK_ALLIED;
-  }
   Unit& Place(int i, int32_t x, int32_t y, int32_t hp) {
-    Unit& unit = data.units[i];
-    unit.x = x;
-    unit.y = y;
+    Unit& unit = EmptyBoardTest::Place(i, x, y);
     unit.hp = hp;
     return unit;
   }
@@ -35,7 +24,6 @@ class CpuPlanTest : public ::testing::Test {
     PlanCpuMove(data, mover, x, y);
     return {x, y};
   }
-  GameData data;
 };
 
 int32_t At(const Grid& grid, int32_t x, int32_t y) { return grid[CellIndex(x, y)]; }

@@ -6,32 +6,17 @@
 
 #include <vector>
 
+#include "movement_test_board.h"
 #include "game/new_game.h"
-#include "game/order_of_battle.h"
 #include "support/scripted_host.h"
 
 namespace {
 
 using namespace game;
+using namespace testing_support;
 
-constexpr int kAlliedCruiser = 14;
-constexpr int kAlliedBase = 35;
-constexpr int kJapaneseCarrier = 19;
-constexpr int kJapaneseCruiser = 30;
-
-class CpuStepTest : public ::testing::Test {
+class CpuStepTest : public EmptyBoardTest {
  protected:
-  // An empty board: every unit, the bases too, parked off it.
-  void SetUp() override {
-    BuildOrderOfBattle(data);
-    for (Unit& unit : data.units) unit.x = unit.y = PARK_ALLIED;
-  }
-  Unit& Place(int i, int32_t x, int32_t y) {
-    Unit& unit = data.units[i];
-    unit.x = x;
-    unit.y = y;
-    return unit;
-  }
   // The computer's side made ready, as the start of its step does.
   void Ready() { ActivateSide(data, 1); }
   // Calls until the step is back at its pick (or gives 1); the sub-states seen.
@@ -45,7 +30,6 @@ class CpuStepTest : public ::testing::Test {
     return steps;
   }
   bool Acted(int i) const { return (data.units[i].control & CONTROL_ACTED) != 0; }
-  GameData data;
   testing_support::ScriptedHost host;
 };
 
@@ -130,7 +114,6 @@ TEST_F(CpuStepTest, OnlyABaseTakesTheDefensiveStance) {
   };
   for (const Case& c : cases) {
     SetUp();
-    data.cpu = CpuState{};
     Place(c.unit, 5, 5).hp = c.hp;
     data.units[c.unit].defensive = 7;
     if (c.japaneseShipOnBoard) Place(kJapaneseCarrier, 12, 12);

@@ -98,7 +98,7 @@ TEST_F(GameTickTest, TheTitleTakesAClickWhateverTheLatchAndConsumesIt) {
   EXPECT_EQ(data.gameState, STATE_NEW_GAME);
   EXPECT_EQ(data.inputCode, 0);
   EXPECT_EQ(data.campaign.peaceStatus, PEACE_NONE);
-  EXPECT_EQ(host.log, (std::vector<std::string>{"board map", "music init", "movie 0"}));
+  EXPECT_EQ(host.log, (std::vector<std::string>{"board map", "music init", "movie 0", "rebuild"}));
   Tick();
   EXPECT_EQ(data.gameState, STATE_TURN_START);
   EXPECT_TRUE(Logged("music play"));  // the music repeats from here on

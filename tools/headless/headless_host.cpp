@@ -5,21 +5,6 @@
 
 namespace headless {
 
-namespace {
-
-const char* BoardName(game::Board board) {
-  switch (board) {
-    case game::Board::Map: return "map";
-    case game::Board::MajorVictory: return "major-victory";
-    case game::Board::MinorVictory: return "minor-victory";
-    case game::Board::Defeat: return "defeat";
-    case game::Board::Peace: return "peace";
-  }
-  return "?";
-}
-
-}  // namespace
-
 HeadlessHost::HeadlessHost(game::GameData& data, HeadlessPlayer& player, SceneHooks scene)
     : data_(data), player_(player), scene_(std::move(scene)) {}
 
@@ -62,7 +47,7 @@ void HeadlessHost::AddWaterColumn(int32_t unitIndex, float scale) {
   if (scene_.addWaterColumn) scene_.addWaterColumn(data_, unitIndex, scale);
 }
 
-void HeadlessHost::ShowBoard(game::Board board) { Write(std::string("board ") + BoardName(board)); }
+void HeadlessHost::ShowBoard(game::Board board) { Write(std::string("board ") + game::BoardName(board)); }
 
 void HeadlessHost::RebuildPlacedModels() {
   if (scene_.rebuildPlacedModels) scene_.rebuildPlacedModels(data_);
