@@ -1,5 +1,7 @@
 #include "campaign_events.h"
 
+#include <string>
+
 #include "cp932_literal.h"
 #include "format_text.h"
 #include "game_state.h"
