@@ -185,6 +185,30 @@ TEST_F(GameTickTest, AfterTheLastTurnTheEventsRunAndThenTheVerdict) {
   EXPECT_EQ(host.Calls("board"), std::vector<std::string>{"board major-victory"});
 }
 
+TEST_F(GameTickTest, APeaceAcceptedAtTheFifthTurnStartGivesThePeaceBoard) {
+  NewGame();
+  data.turn = LAST_TURN;
+  data.units[kSolomon].owner = SIDE_JAPAN;
+  data.units[kEspiritu].owner = SIDE_JAPAN;
+  host.answers = {1};
+  Tick();
+  Tick();
+  EXPECT_EQ(host.Calls("board"), std::vector<std::string>{"board peace"});
+}
+
+TEST_F(GameTickTest, ASideWithNoUnitInPlayDoesNotEndTheGame) {
+  EmptyBoard();
+  for (Unit& unit : data.units)
+    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER) unit.status = STATUS_OFF;
+  Place(kAlliedCruiser, 5, 5);
+  for (int32_t state : {STATE_SELECT_UNIT, STATE_CPU_STEP}) {
+    data.gameState = state;
+    for (int i = 0; i < 4; ++i) Tick();
+    EXPECT_EQ(data.gameState, state);
+    EXPECT_EQ(data.cpu.cpuUnit, -1);  // the computer never picks a unit
+  }
+}
+
 TEST_F(GameTickTest, AnAlliedKeyBaseEndsTheGameAtTheTurnStart) {
   NewGame();
   data.units[kSaipan].control = CONTROL_CPU;
