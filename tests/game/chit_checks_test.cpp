@@ -140,6 +140,7 @@ TEST(ChitChecks, GunneryChits) {
       {"a loyal ship's lookouts against a rebel", FURUTAKA, ISE, {2, -1}, {-1, -1}, {1}, {Offer(2, true)},
        {-1, -1}, {-1, -1}, 2, ISE},
       {"a rebel's radar chit is inert", ISE, FURUTAKA, {7, -1}, {-1, -1}, {}, {}, {7, -1}, {-1, -1}, 0, ISE},
+      {"a rebel's lookouts are inert", ISE, FURUTAKA, {1, -1}, {-1, -1}, {}, {}, {1, -1}, {-1, -1}, 0, ISE},
   };
   for (const Case& c : cases) {
     GameData data = NewBoard();
