@@ -1,6 +1,5 @@
 #include "battle_sequence.h"
 
-#include <cmath>
 #include <string>
 
 #include "air_strike.h"
@@ -8,6 +7,7 @@
 #include "cp932_literal.h"
 #include "game_state.h"
 #include "gunnery.h"
+#include "strike_drawing.h"
 #include "strike_outcome.h"
 
 namespace game {
@@ -34,9 +34,6 @@ inline constexpr int32_t PAUSE_TICKS = 8;
 inline constexpr int32_t FIRST_GUNNERY_TICKS = 30;
 inline constexpr int32_t ANSWERING_GUNNERY_TICKS = 8;
 inline constexpr int32_t LEAVING_TICKS = 28;  // the leaving ends on the call after this many
-inline constexpr float CELL_SIZE = 20.0f;
-inline constexpr float ARRIVAL_DISTANCE = 5.0f;
-inline constexpr float FLIER_PARKED_POSITION = 2000.0f;
 
 struct StrikePermission {
   bool attacker;
@@ -82,8 +79,6 @@ void Gunnery(GameData& data, Host& host, Unit& target, Unit& firer) {
   PlayBattleMovie(data, host, GunneryMovie(firer));
   ResolveGunnery(data, host, target, firer);
 }
-
-void AddSmokeOn(Host& host, const Unit& unit) { host.AddSmoke(unit.index, 20, 3.0f, 200, 200, false); }
 
 // Step 0: both units turn towards each other.
 void FaceEachOther(GameData& data, Unit& attacker, Unit& defender) {
@@ -145,84 +140,6 @@ void AttackerStrikes(GameData& data, Host& host, Unit& attacker, Unit& defender,
   } else if (!IsBase(attacker) && !IsCarrier(attacker) && !battle.skipAttackerGunnery && !IsCarrier(defender)) {
     battle.attackerStrikeType = STRIKE_GUNNERY;
     Gunnery(data, host, defender, attacker);
-  }
-}
-
-// The aircraft type whose model flies the striker's strike, and the opposing type of the same role.
-struct Fliers {
-  int32_t flier;
-  int32_t opposing;
-};
-
-Fliers FliersOf(const Unit& striker, int32_t heavyStrike) {
-  Fliers japanese = IsBase(striker) ? Fliers{KIND_TYPE1, KIND_B17}
-                    : heavyStrike == 1 ? Fliers{KIND_TYPE97, KIND_TBF}
-                                       : Fliers{KIND_TYPE99, KIND_SBD};
-  if (striker.camp != CAMP_ALLIED) return japanese;
-  return {japanese.opposing, japanese.flier};
-}
-
-// Steps 7 and 8: the flier takes off from the striker's cell, or a water column rises at the target.
-void StartDrawing(GameData& data, Host& host, int32_t strikeType, const Unit& striker, const Unit& target) {
-  BattleState& battle = data.battle;
-  if (strikeType == STRIKE_AIR) {
-    Fliers kinds = FliersOf(striker, battle.heavyStrike);
-    battle.strikeAircraftUnit = data.aircraftUnitOfKind[kinds.flier - KIND_ZERO];
-    battle.counterAircraftUnit = data.aircraftUnitOfKind[kinds.opposing - KIND_ZERO];
-    Unit& flier = data.units[battle.strikeAircraftUnit];
-    flier.flightX = CELL_SIZE * static_cast<float>(striker.x);
-    flier.flightZ = CELL_SIZE * static_cast<float>(striker.y);
-    flier.x = striker.x;
-    flier.y = striker.y;
-    flier.inFlight = 1;
-    flier.facing = striker.facing;
-    data.units[battle.counterAircraftUnit].facing = target.facing;
-  } else if (strikeType == STRIKE_GUNNERY) {
-    host.AddWaterColumn(target.index, 0.5f);
-    battle.battleWaitTicks = 0;
-  }
-}
-
-// One flight step of the flier towards the target's cell; true once it has arrived.
-bool FlyTowards(Unit& flier, const Unit& target) {
-  float goalX = CELL_SIZE * static_cast<float>(target.x);
-  float goalZ = CELL_SIZE * static_cast<float>(target.y);
-  float dx = goalX - flier.flightX;
-  float dz = goalZ - flier.flightZ;
-  float k = 2.0f * std::sqrt(dx * dx + dz * dz) + 1.0f;
-  flier.flightX += dx / k;
-  flier.flightZ += dz / k;
-  flier.x = static_cast<int32_t>(flier.flightX / CELL_SIZE);
-  flier.y = static_cast<int32_t>(flier.flightZ / CELL_SIZE);
-  return std::fabs(goalX - flier.flightX) <= ARRIVAL_DISTANCE && std::fabs(goalZ - flier.flightZ) <= ARRIVAL_DISTANCE;
-}
-
-// A flier whose flight has ended waits far off the board; it keeps its inFlight flag.
-void ParkFlier(Unit& flier) {
-  flier.flightX = flier.flightZ = FLIER_PARKED_POSITION;
-  flier.x = flier.y = PARK_AIRCRAFT;
-}
-
-// Steps 4 and 5: the flight reaches the target, or the pause after the water
-// column runs out; then smoke rises on the target. True when the strike has landed.
-bool StrikeLands(GameData& data, Host& host, int32_t strikeType, const Unit& target, int32_t gunneryTicks) {
-  BattleState& battle = data.battle;
-  switch (strikeType) {
-    case STRIKE_AIR: {
-      Unit& flier = data.units[battle.strikeAircraftUnit];
-      bool arrived = FlyTowards(flier, target);
-      battle.battleWaitTicks = 0;
-      if (!arrived) return false;
-      ParkFlier(flier);
-      AddSmokeOn(host, target);
-      return true;
-    }
-    case STRIKE_GUNNERY:
-      if (battle.battleWaitTicks < gunneryTicks) return false;
-      AddSmokeOn(host, target);
-      battle.battleWaitTicks = 0;
-      return true;
-    default: return true;
   }
 }
 

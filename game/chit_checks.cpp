@@ -148,8 +148,9 @@ void CheckGunneryChits(GameData& data, Host& host, Unit& attacker, Unit& defende
     return;
   }
   // A loyal ship's lookouts against a rebel defender act as they do against
-  // an Allied one: the defender makes no first gunnery.
-  if (!IsAllied(attacker) && LookoutsPlayed(host, attacker)) battle.skipDefenderGunnery = true;
+  // an Allied one: the defender makes no first gunnery. A rebel's chits, like
+  // its radar, are not played.
+  if (attacker.camp == CAMP_JAPAN && LookoutsPlayed(host, attacker)) battle.skipDefenderGunnery = true;
 }
 
 }  // namespace game

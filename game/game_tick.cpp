@@ -57,10 +57,7 @@ void RunNewGame(GameData& data, Host& host) {
 
 // false when the talks ended in peace (the tick ends early).
 bool RunPlayerStepStart(GameData& data) {
-  data.battle.skipAttackerAirStrike = 0;
-  data.battle.skipDefenderAirStrike = 0;
-  data.battle.skipAttackerGunnery = 0;
-  data.battle.skipDefenderGunnery = 0;
+  ClearSkipFlags(data.battle);
   if (CheckPeaceEnd(data) == 1) return false;
   ResupplyAtBase(data, 1);
   SyncSelection(data, data.selectedUnit, data.targetUnit, 0);

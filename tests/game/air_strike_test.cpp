@@ -4,7 +4,6 @@
 
 #include "battle_fixture.h"
 #include "game/cp932_literal.h"
-#include "game/format_text.h"
 #include "game/strike_outcome.h"
 #include "support/scripted_host.h"
 
@@ -13,12 +12,6 @@ namespace {
 using namespace game;
 using namespace battle_fixture;
 using testing_support::ScriptedHost;
-
-std::string AntiAircraftLoss(const Unit& striker, const Unit& target, const char* points) {
-  return Message(Named("%s対空射撃"_sj, target),
-                 FormatText("%sは%sによる対空射撃で%sポイントの航空機を失いました。"_sj, UnitName(striker).c_str(),
-                            UnitName(target).c_str(), points));
-}
 
 struct AirStrikeTest : ::testing::Test {
   GameData data = NewBoard();

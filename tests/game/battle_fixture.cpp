@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/cp932_literal.h"
+#include "game/format_text.h"
 #include "game/order_of_battle.h"
+#include "game/strike_outcome.h"
 
 namespace battle_fixture {
 
@@ -50,6 +53,12 @@ std::string Message(const std::string& caption, const std::string& text) {
 
 std::string Question(const std::string& caption, const std::string& text, bool yes) {
   return "question |" + caption + "|" + text + (yes ? "|yes" : "|no");
+}
+
+std::string AntiAircraftLoss(const Unit& striker, const Unit& target, const char* points) {
+  return Message(Named("%s対空射撃"_sj, target),
+                 FormatText("%sは%sによる対空射撃で%sポイントの航空機を失いました。"_sj, UnitName(striker).c_str(),
+                            UnitName(target).c_str(), points));
 }
 
 }  // namespace battle_fixture

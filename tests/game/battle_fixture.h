@@ -33,5 +33,7 @@ void SeedDice(game::GameData& data, std::initializer_list<int32_t> dice);
 // The scripted host's log line of an OK message and of a Yes/No question.
 std::string Message(const std::string& caption, const std::string& text);
 std::string Question(const std::string& caption, const std::string& text, bool yes);
+// The anti-aircraft fire's message of the points (full-width digits) that it downed.
+std::string AntiAircraftLoss(const game::Unit& striker, const game::Unit& target, const char* points);
 
 }  // namespace battle_fixture

@@ -23,6 +23,7 @@ using namespace game;
 constexpr int kAlliedCruiser = 14;
 constexpr int kJapaneseCruiser = 30;
 constexpr int kMusashi = 29;
+constexpr int kSamoa = 35;
 constexpr int kFiji = 36;
 constexpr int kEspiritu = 39;
 constexpr int kSolomon = 40;
@@ -184,6 +185,30 @@ TEST_F(GameTickTest, AfterTheLastTurnTheEventsRunAndThenTheVerdict) {
   EXPECT_EQ(host.Calls("board"), std::vector<std::string>{"board major-victory"});
 }
 
+TEST_F(GameTickTest, APeaceAcceptedAtTheFifthTurnStartGivesThePeaceBoard) {
+  NewGame();
+  data.turn = LAST_TURN;
+  data.units[kSolomon].owner = SIDE_JAPAN;
+  data.units[kEspiritu].owner = SIDE_JAPAN;
+  host.answers = {1};
+  Tick();
+  Tick();
+  EXPECT_EQ(host.Calls("board"), std::vector<std::string>{"board peace"});
+}
+
+TEST_F(GameTickTest, ASideWithNoUnitInPlayDoesNotEndTheGame) {
+  EmptyBoard();
+  for (Unit& unit : data.units)
+    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER) unit.status = STATUS_OFF;
+  Place(kAlliedCruiser, 5, 5);
+  for (int32_t state : {STATE_SELECT_UNIT, STATE_CPU_STEP}) {
+    data.gameState = state;
+    for (int i = 0; i < 4; ++i) Tick();
+    EXPECT_EQ(data.gameState, state);
+    EXPECT_EQ(data.cpu.cpuUnit, -1);  // the computer never picks a unit
+  }
+}
+
 TEST_F(GameTickTest, AnAlliedKeyBaseEndsTheGameAtTheTurnStart) {
   NewGame();
   data.units[kSaipan].control = CONTROL_CPU;
@@ -328,29 +353,39 @@ TEST_F(AbandonedRuleTest, APlayersMove) {
   EXPECT_EQ(data.movement.moveStep, 0);
 }
 
-TEST_F(AbandonedRuleTest, AComputersBattleAndItsRebelBreakingTheTalks) {
-  for (bool talksBroken : {false, true}) {
-    SetUp();
-    data.cpu = CpuState{};
-    data.battle = BattleState{};
-    data.gameState = STATE_CPU_STEP_START;
-    data.tickCount = 0;
-    for (int i = 0; i < 12 && !(data.cpu.cpuStep == CPU_BATTLE && data.battle.battleStep != 0); ++i) Tick();
-    ASSERT_EQ(data.cpu.cpuStep, CPU_BATTLE);
-    ASSERT_NE(data.battle.battleStep, 0);
-    const int32_t turn = data.turn;
-    if (talksBroken) {
-      data.gameState = STATE_TURN_START;  // what the battle does when a rebel strikes an Allied unit
-      Tick();
-      EXPECT_EQ(data.turn, turn + 1);
-    } else {
-      EndPhaseAndTick();
-      EXPECT_EQ(data.units[kAlliedCruiser].control & CONTROL_ACTED, 0u);  // ready for the new step
-    }
-    EXPECT_EQ(data.cpu.cpuStep, CPU_PICK_UNIT);
-    EXPECT_EQ(data.battle.battleStep, 0);
-    EXPECT_EQ(data.units[kAlliedCruiser].status, STATUS_ACTIVE);
-  }
+TEST_F(AbandonedRuleTest, AComputersBattle) {
+  data.gameState = STATE_CPU_STEP_START;
+  data.tickCount = 0;
+  for (int i = 0; i < 12 && !(data.cpu.cpuStep == CPU_BATTLE && data.battle.battleStep != 0); ++i) Tick();
+  ASSERT_EQ(data.cpu.cpuStep, CPU_BATTLE);
+  ASSERT_NE(data.battle.battleStep, 0);
+  EndPhaseAndTick();
+  EXPECT_EQ(data.cpu.cpuStep, CPU_PICK_UNIT);
+  EXPECT_EQ(data.battle.battleStep, 0);
+  EXPECT_EQ(data.units[kAlliedCruiser].status, STATUS_ACTIVE);
+  EXPECT_EQ(data.units[kAlliedCruiser].control & CONTROL_ACTED, 0u);  // ready for the new step
+}
+
+TEST_F(AbandonedRuleTest, ARebelStrikeThatBreaksTheTalks) {
+  EmptyBoard();
+  data.campaign.peaceStatus = PEACE_ACCEPTED;
+  data.turn = 1;
+  Unit& rebel = Place(kJapaneseCruiser, 5, 5);
+  rebel.camp = CAMP_REBEL;
+  rebel.control = CONTROL_CPU;
+  Place(kSamoa, 5, 6);
+  data.gameState = STATE_CPU_STEP_START;
+  data.tickCount = 0;
+  for (int i = 0; i < 400 && data.gameState != STATE_TURN_START; ++i) Tick();
+  ASSERT_EQ(data.gameState, STATE_TURN_START);
+  EXPECT_EQ(data.campaign.peaceStatus, PEACE_BROKEN);
+  Tick();
+  EXPECT_EQ(data.turn, 2);
+  EXPECT_EQ(data.gameState, STATE_PLAYER_STEP_START);
+  EXPECT_EQ(data.cpu.cpuStep, CPU_PICK_UNIT);
+  EXPECT_EQ(data.battle.battleStep, 0);
+  EXPECT_EQ(data.orders.actionStep, 0);
+  for (const Unit& unit : data.units) EXPECT_NE(unit.status, STATUS_IN_BATTLE);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "game/player_orders.h"
 #include "headless_game.h"
 
 namespace {
@@ -65,6 +66,20 @@ std::unique_ptr<HeadlessGame> Play(const std::string& name, GameOptions options)
 
 bool LogHas(const HeadlessGame& game, const std::string& part) {
   return headless::FormatLog(game).find(part) != std::string::npos;
+}
+
+// The headless player clicks where the shell's mouse would: each cell's click
+// reaches the cursor reader as that cell and as one click.
+TEST(GoldenGameTest, ThePlayersClicksLandOnTheirCells) {
+  game::GameData data;
+  for (int32_t y = 0; y < game::BOARD_SIZE; ++y)
+    for (int32_t x = 0; x < game::BOARD_SIZE; ++x) {
+      headless::ClickCell(data, x, y);
+      ASSERT_EQ(game::ReadMapCursor(data), game::INPUT_CLICK);
+      ASSERT_EQ(data.cursorX, x);
+      ASSERT_EQ(data.cursorY, y);
+      ASSERT_EQ(game::ReadMapCursor(data), 0);
+    }
 }
 
 TEST(GoldenGameTest, APlainGameRunsFourTurnsToTheVerdict) {

@@ -1,6 +1,7 @@
 #include "headless_player.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "game/commands.h"
@@ -58,17 +59,56 @@ int32_t HeadlessPlayer::Roll(int32_t lo, int32_t hi) { return game::PickRandom(r
 
 bool HeadlessPlayer::Chance(int32_t percent) { return Roll(1, 100) <= percent; }
 
-void HeadlessPlayer::BeforeTick(GameData& data) {
-  switch (data.gameState) {
-    case game::STATE_TITLE: ClickCell(data, 8, 8); break;
-    case game::STATE_SELECT_UNIT: ChooseUnit(data); break;
-    case game::STATE_SELECT_DESTINATION: ChooseDestination(data); break;
-    case game::STATE_SELECT_TARGET:
-      // The first tick of the choice marks the targets; the player looks at them after it.
-      if (data.stateAtTick == game::STATE_SELECT_TARGET) ChooseTarget(data);
-      break;
-    default: break;
+bool ParseScript(const std::string& text, std::deque<PlayerAction>& script) {
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    if (word == ";" || word == ",") continue;
+    if (!word.empty() && (word.back() == ';' || word.back() == ',')) word.pop_back();
+    PlayerAction action;
+    if (word == "click") {
+      std::string x, y;
+      if (!(words >> x >> y)) return false;
+      if (!y.empty() && (y.back() == ';' || y.back() == ',')) y.pop_back();
+      action.x = std::atoi(x.c_str());
+      action.y = std::atoi(y.c_str());
+    } else if (word == "end-phase") {
+      action.kind = PlayerAction::EndPhase;
+    } else if (word == "reconnaissance") {
+      action.kind = PlayerAction::Reconnaissance;
+    } else {
+      return false;
+    }
+    script.push_back(action);
   }
+  return true;
+}
+
+void HeadlessPlayer::BeforeTick(GameData& data) {
+  const int32_t state = data.gameState;
+  if (state == game::STATE_TITLE) {
+    ClickCell(data, 8, 8);
+    return;
+  }
+  // The first tick of the target choice marks the targets; the player looks at them after it.
+  const bool choosing = state == game::STATE_SELECT_UNIT || state == game::STATE_SELECT_DESTINATION ||
+                        (state == game::STATE_SELECT_TARGET && data.stateAtTick == game::STATE_SELECT_TARGET);
+  if (!choosing || FollowScript(data)) return;
+  if (state == game::STATE_SELECT_UNIT) ChooseUnit(data);
+  else if (state == game::STATE_SELECT_DESTINATION) ChooseDestination(data);
+  else ChooseTarget(data);
+}
+
+bool HeadlessPlayer::FollowScript(GameData& data) {
+  if (options_.script.empty()) return false;
+  const PlayerAction action = options_.script.front();
+  options_.script.pop_front();
+  switch (action.kind) {
+    case PlayerAction::Click: ClickCell(data, action.x, action.y); break;
+    case PlayerAction::EndPhase: game::EndPhaseCommand(data); break;
+    case PlayerAction::Reconnaissance: game::ReconnaissanceCommand(data); break;
+  }
+  return true;
 }
 
 void HeadlessPlayer::ChooseUnit(GameData& data) {

@@ -2,7 +2,7 @@
 // happened. A harness for tests and benchmarks, not a way to play.
 //
 //   kaelmoor4_headless [--seed N] [--player-seed N] [--scenario plain|peace-offer|allied-key-base]
-//                      [--answers ynyn] [--default-answer yes|no|random] [--max-ticks N]
+//                      [--answers ynyn] [--script "click 8 9; end-phase; reconnaissance"] [--default-answer yes|no|random] [--max-ticks N]
 //                      [--log FILE] [--state FILE]
 //   kaelmoor4_headless --games N [--seed FIRST] [--max-ticks N]
 //
@@ -22,6 +22,7 @@ namespace {
 
 void Usage() {
   std::cerr << "usage: kaelmoor4_headless [--seed N] [--player-seed N] [--scenario NAME] [--answers ynyn]\n"
+               "                          [--script \"click X Y; end-phase; reconnaissance\"]\n"
                "                          [--default-answer yes|no|random] [--max-ticks N] [--log FILE]\n"
                "                          [--state FILE]\n"
                "       kaelmoor4_headless --games N [--seed FIRST] [--max-ticks N]\n";
@@ -78,6 +79,11 @@ int main(int argc, char** argv) {
       playerSeedGiven = true;
     } else if (arg == "--scenario") {
       if (!headless::ParseScenario(value, options.scenario)) {
+        Usage();
+        return 2;
+      }
+    } else if (arg == "--script") {
+      if (!headless::ParseScript(value, options.player.script)) {
         Usage();
         return 2;
       }
