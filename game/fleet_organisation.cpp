@@ -101,7 +101,9 @@ bool FleetOrganisation::MoveShip(std::vector<std::string>& from, std::vector<std
   return true;
 }
 
-bool FleetOrganisation::TakeIntoOperation(int32_t waitingRow) { return MoveShip(waiting_, operation_, waitingRow, 1, 1); }
+bool FleetOrganisation::TakeIntoOperation(int32_t waitingRow) {
+  return MoveShip(waiting_, operation_, waitingRow, 1, 1);
+}
 
 bool FleetOrganisation::SendBackToWaiting(int32_t operationRow) {
   return MoveShip(operation_, waiting_, operationRow, -1, 0);

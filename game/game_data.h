@@ -14,6 +14,7 @@
 #include "movement_state.h"
 #include "orders_state.h"
 #include "roster_entry.h"
+#include "tick_state.h"
 #include "unit.h"
 
 namespace game {
@@ -62,6 +63,7 @@ struct GameData {
   OrdersState orders{};
   BattleState battle{};
   CpuState cpu{};
+  TickState tick{};
 
   // The C library's generator: every die of the rules, and the scene's shaking
   // and effects, draw from it.

@@ -14,6 +14,18 @@ enum class MessageOwner { None, MainWindow };
 // The boards that replace the title board: the play board and the four endings.
 enum class Board { Map, MajorVictory, MinorVictory, Defeat, Peace };
 
+// The board's name in the logs of the headless hosts.
+inline constexpr const char* BoardName(Board board) {
+  switch (board) {
+    case Board::Map: return "map";
+    case Board::MajorVictory: return "major-victory";
+    case Board::MinorVictory: return "minor-victory";
+    case Board::Defeat: return "defeat";
+    case Board::Peace: return "peace";
+  }
+  return "?";
+}
+
 class Host {
  public:
   virtual ~Host() = default;

@@ -1,7 +1,9 @@
 #include "reinforcements.h"
 
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "c_qsort.h"
 #include "cp932_literal.h"
@@ -38,9 +40,10 @@ void ScoreRoster(GameData& data, int32_t side) {
 }
 
 void SortRoster(GameData& data) {
+  auto& roster = data.roster;
   CQuickSort(
-      ROSTER_CAPACITY, [&](std::ptrdiff_t i, std::ptrdiff_t j) { return CompareRosterPriority(data.roster[i], data.roster[j]); },
-      [&](std::ptrdiff_t i, std::ptrdiff_t j) { std::swap(data.roster[i], data.roster[j]); });
+      ROSTER_CAPACITY, [&](std::ptrdiff_t i, std::ptrdiff_t j) { return CompareRosterPriority(roster[i], roster[j]); },
+      [&](std::ptrdiff_t i, std::ptrdiff_t j) { std::swap(roster[i], roster[j]); });
 }
 
 void Announce(Host& host, const Unit& unit, const char* suffix, const char* caption) {

@@ -157,7 +157,7 @@ std::vector<int32_t> ModelDraw(CRandom random, int32_t points, int32_t& dice) {
 TEST_F(FleetTest, TheChitDrawSpendsACopyOfThePointsAndRollsPerRow) {
   for (uint32_t seed : {1u, 7u, 12345u, 99u}) {
     for (int32_t points : {1, 2, 5, 30}) {
-      data.random.srand(seed);
+      data.random.srand(seed * 2654435761u);  // spread: near seeds give near first draws
       data.supplyPoints[0] = points;
       FleetOrganisation fleet(data);
       int32_t dice = 0;

@@ -5,45 +5,23 @@
 
 #include <vector>
 
-#include "game/order_of_battle.h"
+#include "movement_test_board.h"
 
 namespace {
 
 using namespace game;
+using namespace testing_support;
 
-constexpr int kJapaneseCarrier = 19;
-constexpr int kJapaneseCarrier2 = 20;
-constexpr int kJapaneseCruiser = 30;
-constexpr int kAlliedCarrier = 0;
-constexpr int kAlliedCruiser = 14;
-constexpr int kAlliedBase = 35;
-
-class MovementTest : public ::testing::Test {
+class MovementTest : public EmptyBoardTest {
  protected:
-  // An empty board: every unit, the bases too, parked off it.
-  void SetUp() override {
-    BuildOrderOfBattle(data);
-    for (Unit& unit : data.units) unit.x = unit.y = PARK_ALLIED;
-  }
   Unit& Place(int i, int32_t x, int32_t y, int32_t movement = 3) {
-    Unit& unit = data.units[i];
-    unit.x = x;
-    unit.y = y;
+    Unit& unit = EmptyBoardTest::Place(i, x, y);
     unit.movement = movement;
     return unit;
   }
-  int32_t Work(int32_t x, int32_t y) const { return data.workGrid[CellIndex(x, y)]; }
-  void Range(const Unit& unit, int32_t forCpu = 0) {
-    FillGrid(data.workGrid, 0);
-    ComputeRange(data, unit.x, unit.y, unit, forCpu);
-  }
   // The whole move of unit to (x, y), as the player's orders start it; the number of ticks.
   int Move(Unit& unit, int32_t x, int32_t y, std::vector<int32_t>* facings = nullptr) {
-    data.cursorX = unit.x;
-    data.cursorY = unit.y;
-    Range(unit, (unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU);
-    data.movement.destX = x;
-    data.movement.destY = y;
+    StartMove(unit, x, y);
     int ticks = 1;
     for (; MoveUnit(data, unit) != 1; ++ticks) {
       if (facings) facings->push_back(unit.facing);
@@ -54,7 +32,6 @@ class MovementTest : public ::testing::Test {
   std::vector<PathStep> BestPath() const {
     return {data.movement.bestPath.begin(), data.movement.bestPath.begin() + data.movement.bestPathLength};
   }
-  GameData data;
 };
 
 TEST_F(MovementTest, RangeReachesCellsUpToOneLessThanTheMovement) {
@@ -153,11 +130,7 @@ TEST_F(MovementTest, EqualPathsPreferUpThenDownThenLeftThenRight) {
     SCOPED_TRACE(testing::Message() << c.destX << "," << c.destY);
     SetUp();
     Unit& cruiser = Place(kJapaneseCruiser, 5, 5, 4);
-    data.cursorX = 5;
-    data.cursorY = 5;
-    Range(cruiser);
-    data.movement.destX = c.destX;
-    data.movement.destY = c.destY;
+    StartMove(cruiser, c.destX, c.destY);
     BuildPath(data);
     EXPECT_EQ(BestPath(), c.path);
     for (size_t i = 0; i < c.path.size(); ++i)
@@ -168,11 +141,7 @@ TEST_F(MovementTest, EqualPathsPreferUpThenDownThenLeftThenRight) {
 TEST_F(MovementTest, SearchBacksOutOfABlockedBranch) {
   Unit& cruiser = Place(kJapaneseCruiser, 5, 5, 4);
   Place(kAlliedCarrier, 5, 4);  // the up-first way to (6, 4) is blocked
-  data.cursorX = 5;
-  data.cursorY = 5;
-  Range(cruiser);
-  data.movement.destX = 6;
-  data.movement.destY = 4;
+  StartMove(cruiser, 6, 4);
   BuildPath(data);
   EXPECT_EQ(BestPath(), (std::vector<PathStep>{{5, 5}, {6, 5}, {6, 4}}));
 }
@@ -209,10 +178,7 @@ TEST_F(MovementTest, AMoveOfNCellsTakesNPlusThreeTicksAndEndsFacingBySide) {
 
 TEST_F(MovementTest, TheFirstTickShowsThePathInPlaceOfTheRange) {
   Unit& cruiser = Place(kJapaneseCruiser, 5, 5, 4);
-  data.cursorX = data.cursorY = 5;
-  Range(cruiser);
-  data.movement.destX = 5;
-  data.movement.destY = 7;
+  StartMove(cruiser, 5, 7);
   EXPECT_EQ(MoveUnit(data, cruiser), -1);
   EXPECT_EQ(Work(5, 5), 1);
   EXPECT_EQ(Work(5, 6), 2);

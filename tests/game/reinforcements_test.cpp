@@ -176,7 +176,7 @@ TEST_F(ReinforceTest, EveryAlliedArrivalRollsTwentyDiceForAtMostOneChit) {
     for (uint32_t seed = 1; seed <= 40; ++seed) {
       data.turn = 3;
       ParkShips();
-      data.random.srand(seed);
+      data.random.srand(seed * 2654435761u);  // spread: near seeds give near first draws
       CRandom dice = data.random;
       int32_t expected = -1;
       for (int32_t row : rows)

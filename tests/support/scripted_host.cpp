@@ -4,21 +4,6 @@
 
 namespace testing_support {
 
-namespace {
-
-const char* BoardName(game::Board board) {
-  switch (board) {
-    case game::Board::Map: return "map";
-    case game::Board::MajorVictory: return "major-victory";
-    case game::Board::MinorVictory: return "minor-victory";
-    case game::Board::Defeat: return "defeat";
-    case game::Board::Peace: return "peace";
-  }
-  return "?";
-}
-
-}  // namespace
-
 int32_t ScriptedHost::ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
                                   game::MessageOwner owner) {
   bool question = buttons == game::MessageButtons::YesNo;
@@ -70,7 +55,7 @@ void ScriptedHost::AddWaterColumn(int32_t unitIndex, float scale) {
   log.emplace_back(line);
 }
 
-void ScriptedHost::ShowBoard(game::Board board) { log.push_back(std::string("board ") + BoardName(board)); }
+void ScriptedHost::ShowBoard(game::Board board) { log.push_back(std::string("board ") + game::BoardName(board)); }
 
 void ScriptedHost::RebuildPlacedModels() { log.push_back("rebuild"); }
 

@@ -1,0 +1,19 @@
+#include "commands.h"
+
+#include "game_state.h"
+
+namespace game {
+
+void EndPhaseCommand(GameData& data) {
+  const int32_t state = data.gameState;
+  if (state == STATE_TITLE || state == STATE_NEW_GAME || state == STATE_VERDICT || state == STATE_ENDED) return;
+  data.inputCode = INPUT_CANCEL;
+  data.gameState = STATE_CPU_STEP_START;
+}
+
+void ReconnaissanceCommand(GameData& data) {
+  if (data.gameState == STATE_SELECT_UNIT || data.gameState == STATE_SELECT_DESTINATION)
+    data.gameState = STATE_RECONNAISSANCE;
+}
+
+}  // namespace game

@@ -1,0 +1,98 @@
+// The computer's move planner: a distance map from its target, corrected by
+// the influence of the units around it.
+#include "cpu_player.h"
+#include "movement.h"
+#include "unit_lookup.h"
+
+namespace game {
+
+namespace {
+
+void Subtract(Grid& grid, int32_t x, int32_t y, int32_t amount) {
+  if (IsOnGrid(x, y)) grid[CellIndex(x, y)] -= amount;
+}
+
+void SubtractAtNeighbours(Grid& grid, const Unit& unit, int32_t amount) {
+  Subtract(grid, unit.x, unit.y - 1, amount);
+  Subtract(grid, unit.x, unit.y + 1, amount);
+  Subtract(grid, unit.x - 1, unit.y, amount);
+  Subtract(grid, unit.x + 1, unit.y, amount);
+}
+
+// How much a player's ship of hp k draws a mover of hp h (negative: repels).
+int32_t PlayerShipPull(int32_t h, int32_t k) {
+  if (h > 2 * k) return 4;
+  if (h > k) return 2;
+  if (h == k) return 1;
+  if (k <= 2 * h) return -2;
+  return -4;
+}
+
+// The unit the planner heads for; -1 when there is none at all.
+int32_t PlanTarget(const GameData& data, const Unit& unit) {
+  const bool talks = data.campaign.peaceStatus == PEACE_ACCEPTED;
+  const int32_t key = unit.defensive != 0 ? 1 : (talks ? 0 : 1);
+  const int32_t ship = FindFirstShipNotOwnedBy(data, key);
+  return ship >= 0 ? ship : FindFirstBaseNotOwnedBy(data, 1);
+}
+
+}  // namespace
+
+void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid) {
+  for (Unit& unit : data.units) {
+    if (unit.x >= 100 || unit.y >= 100) {
+      unit.control |= CONTROL_ACTED;
+      continue;
+    }
+    if (unit.status != STATUS_ACTIVE) continue;
+    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER) {
+      SubtractAtNeighbours(grid, unit, unit.kind == KIND_BASE ? 4 : PlayerShipPull(mover.hp, unit.hp));
+    } else if (unit.kind == KIND_BASE) {
+      SubtractAtNeighbours(grid, unit, 1);
+    } else {
+      Subtract(grid, unit.x - 1, unit.y - 1, 1);
+      Subtract(grid, unit.x - 1, unit.y + 1, 2);
+      Subtract(grid, unit.x + 1, unit.y + 1, 1);
+    }
+  }
+}
+
+void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY) {
+  if (unit.x > 17 || unit.x < 0) return;
+  // With nothing to head for, and when no cell can be chosen, the unit stays
+  // where it is.
+  destX = unit.x;
+  destY = unit.y;
+  const int32_t target = PlanTarget(data, unit);
+  if (target < 0) return;
+  const Unit& goal = data.units[target];
+
+  FillGrid(data.markGrid, 99);
+  FillGrid(data.workGrid, 0);
+  Grid distance{};
+  FillGrid(distance, 99);
+  FloodCost(data, goal.x, goal.y, 0, unit.kind, distance);
+  ApplyInfluence(data, unit, distance);
+  for (int i = 0; i < BOARD_SIZE; ++i) {
+    distance[CellIndex(i, 0)] = distance[CellIndex(i, BOARD_SIZE - 1)] = 99;
+    distance[CellIndex(0, i)] = distance[CellIndex(BOARD_SIZE - 1, i)] = 99;
+  }
+  ComputeRange(data, data.cursorX, data.cursorY, unit, 1);
+
+  for (const Unit& other : data.units)
+    if (IsOnGrid(other.x, other.y) && other.status != STATUS_OFF) data.markGrid[CellIndex(other.x, other.y)] = 0;
+  if (IsOnGrid(unit.x, unit.y)) data.markGrid[CellIndex(unit.x, unit.y)] = 99;
+
+  int32_t best = 99;
+  for (int x = 1; x < BOARD_SIZE - 1; ++x) {
+    for (int y = 1; y < BOARD_SIZE - 1; ++y) {
+      const int cell = CellIndex(x, y);
+      if (data.markGrid[cell] == 0 || data.workGrid[cell] == 0 || distance[cell] >= best) continue;
+      best = distance[cell];
+      destX = x;
+      destY = y;
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,136 @@
+#include "cpu_player.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle_sequence.h"
+#include "movement.h"
+#include "player_orders.h"
+#include "selection.h"
+#include "unit_lookup.h"
+
+namespace game {
+
+namespace {
+
+bool TalksOn(const GameData& data) { return data.campaign.peaceStatus == PEACE_ACCEPTED; }
+
+// The controller whose units the computer does not attack: the player's
+// normally, its own Allies while the talks are on (only rebels act then).
+int32_t SparedSide(const GameData& data) { return TalksOn(data) ? 0 : 1; }
+
+void MarkActed(Unit& unit) { unit.control |= CONTROL_ACTED; }
+
+// The smallest distance from the first Japanese ship on the board to a unit of
+// the controller that the computer is up against; 99 when there is no ship.
+int32_t DistanceToFirstShip(const GameData& data) {
+  int32_t distance = 99;
+  const int32_t shipIndex = FindFirstShipNotOwnedBy(data, 1);
+  if (shipIndex < 0) return distance;
+  const Unit& ship = data.units[shipIndex];
+  const uint32_t controller = TalksOn(data) ? 1 : 0;
+  for (const Unit& unit : data.units) {
+    if ((unit.control & CONTROL_SIDE_MASK) != controller) continue;
+    distance = std::min(distance, std::abs(ship.x - unit.x) + std::abs(ship.y - unit.y));
+  }
+  return distance;
+}
+
+int32_t PickCpuUnit(GameData& data) {
+  CpuState& cpu = data.cpu;
+  cpu.cpuUnit = -1;
+  cpu.cpuTarget = -1;
+  const int32_t distance = DistanceToFirstShip(data);
+
+  const auto acting = std::find_if(data.units.begin(), data.units.end(), [](const Unit& unit) {
+    return (unit.control & 0xFF) == CONTROL_CPU && unit.status != STATUS_OFF;
+  });
+  if (acting == data.units.end()) {
+    cpu.cpuStep = CPU_PICK_UNIT;
+    return 1;
+  }
+  Unit& unit = *acting;
+  unit.defensive = unit.hp < 25 ? 1 : 0;
+  if (distance < 7) unit.defensive = 1;
+  if (unit.kind != KIND_BASE) unit.defensive = 0;
+
+  if (TalksOn(data) && unit.camp != CAMP_REBEL) {
+    cpu.cpuStep = CPU_PICK_UNIT;
+    return 1;
+  }
+  cpu.cpuUnit = static_cast<int32_t>(acting - data.units.begin());
+  data.cursorX = unit.x;
+  data.cursorY = unit.y;
+  cpu.cpuStep = CPU_CHOOSE_TARGET;
+  return -1;
+}
+
+void ChooseCpuTarget(GameData& data, Unit& unit) {
+  CpuState& cpu = data.cpu;
+  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
+  if (result == 1) {
+    cpu.cpuStep = CPU_BATTLE;
+  } else if (result == 2 || result == 3) {
+    if (unit.kind == KIND_BASE) {
+      MarkActed(unit);
+      cpu.cpuStep = CPU_PICK_UNIT;
+    } else {
+      cpu.cpuStep = CPU_PLAN_MOVE;
+    }
+  }
+}
+
+void MoveCpuUnit(GameData& data, Unit& unit) {
+  CpuState& cpu = data.cpu;
+  if (MoveUnit(data, unit) != 1) return;
+  cpu.cpuStep = CPU_PICK_UNIT;
+  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
+  if (result == 2 || result == 3) MarkActed(unit);
+  else if (result == 1) cpu.cpuStep = CPU_BATTLE;
+}
+
+void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
+  CpuState& cpu = data.cpu;
+  if (ResolveBattle(data, host, unit, data.units[cpu.cpuTarget]) != 1) return;
+  unit.attackReady = 0;
+  MarkActed(unit);
+  cpu.cpuStep = CPU_PICK_UNIT;
+}
+
+bool IsUnitIndex(int32_t index) { return index >= 0 && index < UNIT_COUNT; }
+
+}  // namespace
+
+int32_t RunCpuStep(GameData& data, Host& host) {
+  CpuState& cpu = data.cpu;
+  int32_t result = -1;
+  // A step past the pick needs its unit (and a battle its target); a state
+  // without them starts over with a pick.
+  const bool unitKnown = IsUnitIndex(cpu.cpuUnit) && (cpu.cpuStep != CPU_BATTLE || IsUnitIndex(cpu.cpuTarget));
+  if (cpu.cpuStep != CPU_PICK_UNIT && !unitKnown) {
+    cpu.cpuStep = CPU_PICK_UNIT;
+  } else {
+    switch (cpu.cpuStep) {
+      case CPU_PICK_UNIT: result = PickCpuUnit(data); break;
+      case CPU_CHOOSE_TARGET: ChooseCpuTarget(data, data.units[cpu.cpuUnit]); break;
+      case CPU_PLAN_MOVE:
+        PlanCpuMove(data, data.units[cpu.cpuUnit], data.movement.destX, data.movement.destY);
+        cpu.cpuStep = CPU_MOVE;
+        break;
+      case CPU_MOVE: MoveCpuUnit(data, data.units[cpu.cpuUnit]); break;
+      case CPU_BATTLE: FightCpuBattle(data, host, data.units[cpu.cpuUnit]); break;
+      default: cpu.cpuStep = CPU_PICK_UNIT; break;
+    }
+  }
+  SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, 1);
+  return result;
+}
+
+void AbandonCpuStep(GameData& data) {
+  CpuState& cpu = data.cpu;
+  if (cpu.cpuStep == CPU_BATTLE) AbandonBattle(data);
+  AbandonOrders(data);
+  cpu = CpuState{};
+}
+
+}  // namespace game

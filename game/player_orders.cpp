@@ -1,0 +1,80 @@
+// The board cursor, the choice of a unit and of its destination.
+#include "player_orders.h"
+
+#include "board_cells.h"
+#include "movement.h"
+#include "unit_lookup.h"
+
+namespace game {
+
+namespace {
+
+bool IsSelect(int32_t event) { return (event & INPUT_SELECT_MASK) != 0; }
+bool IsCancel(int32_t event) { return (event & INPUT_CANCEL) != 0; }
+bool IsOnUnitCell(const GameData& data, const Unit& unit) {
+  return data.cursorX == unit.x && data.cursorY == unit.y;
+}
+
+}  // namespace
+
+int32_t ReadMapCursor(GameData& data) {
+  // Board columns grow to the left on the screen; the top rows of the window are above the board.
+  data.cursorX = 16 - data.mouseX / 50;
+  data.cursorY = data.mouseY / 37 - 2;
+  int32_t event = 0;
+  if (data.inputLatch == 0) {
+    data.inputLatch = 1;
+    event = data.inputCode;
+    if (event & INPUT_VIEW) data.viewMode = (data.viewMode + 1) % 3;
+  }
+  if ((data.inputCode & 0xFFFF) == 0) data.inputLatch = 0;
+  data.orders.cursorModelX = 20.0f * static_cast<float>(data.cursorX);
+  data.orders.cursorModelZ = 20.0f * static_cast<float>(data.cursorY);
+  return event;
+}
+
+int32_t PickUnitAtCursor(GameData& data, int32_t& index) {
+  FillGrid(data.workGrid, 0);
+  int32_t event = ReadMapCursor(data);
+  if (!IsOnGrid(data.cursorX, data.cursorY)) return -1;
+  int32_t result = -1;
+  for (int32_t i = 0; i < UNIT_COUNT; ++i) {
+    const Unit& unit = data.units[i];
+    if (!IsOnUnitCell(data, unit) || unit.status == STATUS_OFF) continue;
+    index = i;
+    if ((unit.control & 0xFF) == CONTROL_PLAYER) {  // the player's, not yet acted
+      ComputeRange(data, data.cursorX, data.cursorY, unit, 0);
+      return IsSelect(event) ? 1 : 2;
+    }
+    result = 3;
+  }
+  return result;
+}
+
+int32_t ChooseMoveDestination(GameData& data, Unit& unit) {
+  int32_t event = ReadMapCursor(data);
+  if (IsCancel(event)) {
+    if (IsOnUnitCell(data, unit)) return 3;
+    data.cursorX = unit.x;
+    data.cursorY = unit.y;
+    return -1;
+  }
+  if (!IsSelect(event)) return -1;
+  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return 3;  // outside the range
+  if (IsOnUnitCell(data, unit)) return 2;
+  if (FindUnitAt(data, data.cursorX, data.cursorY) != -1) return -1;  // occupied: ignored
+  data.movement.destX = data.cursorX;
+  data.movement.destY = data.cursorY;
+  // The path search starts from the cursor.
+  data.cursorX = unit.x;
+  data.cursorY = unit.y;
+  return 1;
+}
+
+void AbandonOrders(GameData& data) {
+  data.orders.actionStep = ACTION_MARK;
+  data.movement.moveStep = MOVE_BUILD_PATH;
+  data.movement.pathStepIndex = 0;
+}
+
+}  // namespace game

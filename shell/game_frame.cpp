@@ -1,0 +1,133 @@
+#include "game_frame.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <ctime>
+
+#include "commands.h"
+#include "game/cp932_literal.h"
+#include "game/game_state.h"
+#include "game_text.h"
+
+namespace shell {
+
+using game::operator""_sj;
+
+namespace {
+
+constexpr int TIMER_MS = 22;
+const char* const WINDOW_CLASS = "Tarbeck";
+
+}  // namespace
+
+GameFrame::GameFrame(TickFunction tick) : host_(data_), tick_(std::move(tick)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
+}
+
+GameFrame::~GameFrame() { Shutdown(); }
+
+bool GameFrame::Start() {
+  data_.random.srand(static_cast<uint32_t>(std::time(nullptr)));
+
+  guard_ = std::make_unique<platform::InstanceGuard>(WINDOW_CLASS);
+  if (guard_->AnotherInstanceRuns()) {
+    guard_.reset();
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), FromGameText("既に起動中です。"_sj));
+    box.setObjectName(QStringLiteral("alreadyRunning"));
+    box.exec();
+    return false;
+  }
+
+  window_ = std::make_unique<MainWindow>();
+  window_->SetHandlers({
+      .command = [this](int32_t id) { Command(id); },
+      .activation = [this](bool active) { SetActive(active); },
+      .escape = [this] { Escape(); },
+      .close = [this] { Close(); },
+  });
+  window_->View()->SetHandlers({
+      .mouseMoved = [this](QPoint position) { MouseMoved(position); },
+      .leftPressed = [this] { Click(); },
+      .rightPressed = [this](QPoint global) { window_->ShowPopupMenu(global); },
+  });
+  host_.SetMainWindow(window_.get());
+
+  data_.gameState = game::STATE_TITLE;
+
+  window_->show();
+  timer_.start(TIMER_MS);
+  return true;
+}
+
+void GameFrame::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  timer_.stop();
+  host_.SetMainWindow(nullptr);
+  window_.reset();
+  guard_.reset();
+}
+
+void GameFrame::OnTimer() {
+  if (windowActive_ && !tickRunning_) {
+    tickRunning_ = true;
+    tick_(data_, host_);
+    tickRunning_ = false;
+    RunQueued();
+  }
+  if (window_) window_->View()->RenderFrame();
+}
+
+void GameFrame::Apply(std::function<void()> action) {
+  if (tickRunning_) queued_.push_back(std::move(action));
+  else action();
+}
+
+void GameFrame::RunQueued() {
+  // An action may open a dialog whose loop runs ticks, which queue nothing
+  // new here before they run what is already queued: take them one by one.
+  while (!queued_.empty() && !tickRunning_) {
+    std::function<void()> action = std::move(queued_.front());
+    queued_.pop_front();
+    action();
+  }
+}
+
+void GameFrame::Click() {
+  Apply([this] {
+    data_.inputLatch = 0;
+    data_.inputCode = game::INPUT_CLICK;
+  });
+}
+
+void GameFrame::Command(int32_t id) {
+  Apply([this, id] { DispatchCommand(*this, id); });
+}
+
+void GameFrame::Escape() {
+  Apply([this] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarbeck"), FromGameText("中断しますか？"_sj),
+                    QMessageBox::NoButton, window_.get());
+    box.setObjectName(QStringLiteral("quitQuestion"));
+    QPushButton* yes = box.addButton(FromGameText("はい"_sj), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(FromGameText("いいえ"_sj), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.setEscapeButton(no);
+    box.exec();
+    if (box.clickedButton() == yes) RequestQuit();
+  });
+}
+
+void GameFrame::Close() {
+  Apply([this] { RequestQuit(); });
+}
+
+void GameFrame::MouseMoved(QPoint windowPosition) {
+  data_.mouseX = windowPosition.x();
+  data_.mouseY = windowPosition.y();
+}
+
+void GameFrame::SetActive(bool active) { windowActive_ = active; }
+
+}  // namespace shell

@@ -1,0 +1,83 @@
+#pragma once
+// The one game object of the program: the game's data, the host that shows
+// the rules' dialogs, the main window and its 22 ms timer. Every timer beat
+// runs one tick of the game while the main window is active, never inside
+// another tick, and then always draws a frame.
+//
+// Input while a tick runs: a tick may wait inside a rule's dialog, and those
+// dialogs have no owner window, so the main window can still be clicked and
+// its menus used. Clicks, menu commands, Esc and the close box that arrive
+// then are queued and applied in order as soon as the tick returns, before
+// the next one; so a load, a save or the end-phase command never acts on a
+// half-run tick. Mouse moves only record the position and apply at once.
+#include <QObject>
+#include <QTimer>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "game/game_data.h"
+#include "main_window.h"
+#include "platform/instance/instance_guard.h"
+#include "qt_host.h"
+
+namespace shell {
+
+class GameFrame {
+ public:
+  using TickFunction = std::function<int32_t(game::GameData& data, game::Host& host)>;
+
+  // tick is the game's tick (game::RunGameTick in the program).
+  explicit GameFrame(TickFunction tick);
+  ~GameFrame();
+  GameFrame(const GameFrame&) = delete;
+  GameFrame& operator=(const GameFrame&) = delete;
+
+  // The start-up: seeds the dice with the time, takes the single-instance
+  // guard "Tarbeck" (a second instance says so and the start-up fails), makes
+  // the main window, sets the title state, shows the window and starts the
+  // timer. False when the program is to end.
+  bool Start();
+  // Stops the timer and releases the window and the guard; a second call does nothing.
+  void Shutdown();
+
+  // True once the game asked to quit (the exit command, the Esc question, the close box).
+  bool QuitRequested() const { return quitRequested_; }
+
+  game::GameData& Data() { return data_; }
+  QtHost& Host() { return host_; }
+  MainWindow* Window() const { return window_.get(); }
+  bool WindowActive() const { return windowActive_; }
+  bool TickRunning() const { return tickRunning_; }
+
+  // One timer beat.
+  void OnTimer();
+
+  // Input, applied at once or, while a tick runs, after it.
+  void Click();
+  void Command(int32_t id);
+  void Escape();
+  void Close();
+  void MouseMoved(QPoint windowPosition);
+
+  void RequestQuit() { quitRequested_ = true; }
+
+ private:
+  void Apply(std::function<void()> action);
+  void RunQueued();
+  void SetActive(bool active);
+
+  game::GameData data_;
+  QtHost host_;
+  TickFunction tick_;
+  std::unique_ptr<platform::InstanceGuard> guard_;
+  std::unique_ptr<MainWindow> window_;
+  QTimer timer_;
+  std::deque<std::function<void()>> queued_;
+  bool windowActive_ = false;
+  bool tickRunning_ = false;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace shell

@@ -1,0 +1,100 @@
+#include "main_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "game_text.h"
+#include "resources/menus.h"
+#include "window_metrics.h"
+
+namespace shell {
+
+namespace {
+
+// Adds the items of a menu resource to menu; each command action carries its id.
+void AddItems(QMenu* menu, std::span<const resources::MenuItem> items,
+              const std::function<void(int32_t)>& onCommand) {
+  for (const resources::MenuItem& item : items) {
+    if (item.text == nullptr) {
+      menu->addSeparator();
+    } else if (!item.submenu.empty()) {
+      AddItems(menu->addMenu(FromGameText(item.text)), item.submenu, onCommand);
+    } else {
+      QAction* action = menu->addAction(FromGameText(item.text));
+      action->setData(item.id);
+      int32_t id = item.id;
+      QObject::connect(action, &QAction::triggered, menu, [onCommand, id] { onCommand(id); });
+    }
+  }
+}
+
+}  // namespace
+
+MainWindow::MainWindow() {
+  setObjectName(QStringLiteral("Tarbeck"));
+  setWindowTitle(QStringLiteral("Tarbeck"));
+  setWindowIcon(QIcon(QStringLiteral(":/kaelmoor4/icon.bmp")));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  view_ = new FrameView(this);
+  setCentralWidget(view_);
+  BuildMenuBar();
+  setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT + menuBar()->sizeHint().height());
+  move(WINDOW_X, WINDOW_Y);
+}
+
+void MainWindow::BuildMenuBar() {
+  menuBar()->setObjectName(QStringLiteral("IDM_MENU1"));
+  auto onCommand = [this](int32_t id) {
+    if (handlers_.command) handlers_.command(id);
+  };
+  for (const resources::MenuItem& top : resources::MainMenu()) {
+    QMenu* menu = menuBar()->addMenu(FromGameText(top.text));
+    AddItems(menu, top.submenu, onCommand);
+  }
+}
+
+void MainWindow::ShowPopupMenu(QPoint globalPosition) {
+  delete popup_;
+  const resources::MenuItem& popup = resources::PopupMenu();
+  popup_ = new QMenu(FromGameText(popup.text), this);
+  popup_->setObjectName(QStringLiteral("MYMENU"));
+  AddItems(popup_, popup.submenu, [this](int32_t id) {
+    if (handlers_.command) handlers_.command(id);
+  });
+  popup_->popup(globalPosition);
+}
+
+bool MainWindow::IsActiveForGame() const { return isActiveWindow() && !isMinimized(); }
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if ((event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) &&
+      handlers_.activation)
+    handlers_.activation(IsActiveForGame());
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) escapePressed_ = true;
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
+  // Only a release whose press came here: the Esc that closes another window
+  // must not ask again when its release reaches this one.
+  if (event->key() == Qt::Key_Escape && !event->isAutoRepeat() && escapePressed_) {
+    escapePressed_ = false;
+    if (handlers_.escape) handlers_.escape();
+    return;
+  }
+  QMainWindow::keyReleaseEvent(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // The game decides when the window goes (never inside a tick).
+  event->ignore();
+  if (handlers_.close) handlers_.close();
+}
+
+}  // namespace shell

@@ -1,0 +1,19 @@
+#include "qt_host.h"
+
+#include "message_dialog.h"
+
+namespace shell {
+
+int32_t QtHost::ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
+                            game::MessageOwner owner) {
+  messageCaption_ = BoundedCaption(caption);
+  QWidget* ownerWindow = owner == game::MessageOwner::MainWindow ? mainWindow_.data() : nullptr;
+  return RunMessageDialog(buttons == game::MessageButtons::YesNo, text, messageCaption_, ownerWindow);
+}
+
+void QtHost::ShowFleetDialog(const char*, const char*) {
+  // The dialog reads neither argument: its title is the last message's caption.
+  if (fleetDialog_) fleetDialog_(data_, messageCaption_);
+}
+
+}  // namespace shell

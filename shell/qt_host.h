@@ -1,0 +1,51 @@
+#pragma once
+// The program's side of game::Host: the rules' messages and questions go to
+// the message dialogs, the fleet organisation to its dialog. The scene, music
+// and movie players are not in the program yet, so their calls do nothing.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "game/game_data.h"
+#include "game/host.h"
+
+namespace shell {
+
+class QtHost : public game::Host {
+ public:
+  // Runs the fleet organisation dialog over data; its title is the caption of
+  // the last message.
+  using FleetDialogRunner = std::function<void(game::GameData& data, const std::string& title)>;
+
+  explicit QtHost(game::GameData& data) : data_(data) {}
+
+  // The window that owns the messages the rules give to it.
+  void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+  void SetFleetDialogRunner(FleetDialogRunner runner) { fleetDialog_ = std::move(runner); }
+
+  // The caption of the last message (at most 99 bytes); it stays after the
+  // dialog has closed.
+  const std::string& MessageCaption() const { return messageCaption_; }
+
+  int32_t ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
+                      game::MessageOwner owner) override;
+  void ShowFleetDialog(const char* text, const char* caption) override;
+  void PlayMovie(int32_t) override {}
+  void InitMusic() override {}
+  bool IsMusicPlaying() override { return false; }
+  void PlayMusic() override {}
+  void StartLoopingMusic() override {}
+  void AddSmoke(int32_t, int32_t, float, int32_t, int32_t, bool) override {}
+  void AddWaterColumn(int32_t, float) override {}
+  void ShowBoard(game::Board) override {}
+  void RebuildPlacedModels() override {}
+
+ private:
+  game::GameData& data_;
+  QPointer<QWidget> mainWindow_;
+  FleetDialogRunner fleetDialog_;
+  std::string messageCaption_;
+};
+
+}  // namespace shell

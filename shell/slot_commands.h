@@ -1,0 +1,15 @@
+#pragma once
+// The commands that read and write files: the five save slots (40003 to
+// 40007 save to slots 1 to 5, 40008 to 40012 load them) and the dormant
+// scenario reader (300, which no menu sends).
+#include <cstdint>
+
+namespace shell {
+
+class GameFrame;
+
+void SaveToSlot(GameFrame& frame, int32_t slot);
+void LoadFromSlot(GameFrame& frame, int32_t slot);
+void OpenScenario(GameFrame& frame);
+
+}  // namespace shell

@@ -1,0 +1,75 @@
+#pragma once
+// One campaign game played headless, tick by tick through RunGameTick, from
+// the title board to the verdict.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/game_data.h"
+#include "headless_host.h"
+#include "headless_player.h"
+
+namespace headless {
+
+// Situations set up at fixed points of a game, so that a short game shows a
+// rule that a random player seldom reaches.
+enum class Scenario {
+  Plain,
+  // Japan holds "ソロモン" and "エスピリッツサント" from the start: the peace
+  // offer comes at the first turn start.
+  PeaceOffer,
+  // The Allies hold "サイパン" from the end of the second turn: they win at
+  // the third turn start.
+  AlliedKeyBase,
+};
+
+struct GameOptions {
+  uint32_t gameSeed = 1;  // the game's generator (srand at start-up)
+  PlayerOptions player;
+  Scenario scenario = Scenario::Plain;
+  int64_t maxTicks = 5'000'000;
+  SceneHooks scene;
+};
+
+enum class GameEnd { Verdict, Stalled, TickLimit };
+
+class HeadlessGame {
+ public:
+  explicit HeadlessGame(GameOptions options);
+  // The host keeps references to the game's own data and player.
+  HeadlessGame(const HeadlessGame&) = delete;
+  HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+  // One tick: the scenario, the player's input, RunGameTick. false once the
+  // game is over (the ending board, a stall or the tick limit).
+  bool Step();
+  // Steps to the end.
+  GameEnd Run();
+
+  game::GameData& Data() { return *data_; }
+  const HeadlessHost& Host() const { return host_; }
+  int64_t Ticks() const { return ticks_; }
+  GameEnd End() const { return end_; }
+
+ private:
+  void ApplyScenario();
+
+  GameOptions options_;
+  std::unique_ptr<game::GameData> data_;
+  HeadlessPlayer player_;
+  HeadlessHost host_;
+  int64_t ticks_ = 0;
+  GameEnd end_ = GameEnd::TickLimit;
+  bool over_ = false;
+};
+
+const char* GameEndName(GameEnd end);
+bool ParseScenario(const std::string& name, Scenario& scenario);
+
+// The game-state variables and the unit table, one unit a line.
+std::string FormatFinalState(const game::GameData& data);
+// The message log, one line a call, then the way the game ended.
+std::string FormatLog(const HeadlessGame& game);
+
+}  // namespace headless
