@@ -20,6 +20,7 @@
 #include "main_window.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
+#include "shell/core/scenario_tables.h"
 
 namespace shell {
 
@@ -46,6 +47,8 @@ class GameFrame {
 
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
+  // The tables of the dormant scenario editor (command 300).
+  ScenarioTables& Scenario() { return *scenario_; }
   MainWindow* Window() const { return window_.get(); }
   bool WindowActive() const { return windowActive_; }
   bool TickRunning() const { return tickRunning_; }
@@ -69,6 +72,7 @@ class GameFrame {
 
   game::GameData data_;
   QtHost host_;
+  std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;
   std::unique_ptr<platform::InstanceGuard> guard_;
   std::unique_ptr<MainWindow> window_;

@@ -10,6 +10,8 @@
 
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
+#include "platform/files/game_path.h"
+#include "platform/text/cp932.h"
 
 namespace shell {
 namespace {
@@ -25,7 +27,6 @@ constexpr int32_t LAST_LIGHT_CLASS = 6;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 // text cut at every comma; consecutive commas give empty pieces.
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {
@@ -69,14 +70,8 @@ int32_t ReadDecimal(std::string_view text) {
 // and never inside a double-byte character.
 template <std::size_t N>
 void CopyText(std::array<char, N>& field, std::string_view text) {
-  std::size_t length = 0;
-  while (length < text.size()) {
-    std::size_t width = IsLeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1;
-    if (length + width > N - 1 || length + width > text.size()) break;
-    length += width;
-  }
   field.fill('\0');
-  std::copy_n(text.begin(), length, field.begin());
+  std::copy_n(text.begin(), platform::Cp932PrefixLength(text, N - 1), field.begin());
 }
 
 std::string_view FieldText(const std::array<char, 52>& field) {
@@ -88,10 +83,14 @@ struct SplitPath {
   std::string fileName;
 };
 
+// Cut after the last separator; the trail byte of a double-byte character
+// may be a backslash and is no separator.
 SplitPath Split(const std::string& path) {
-  auto last = std::find_if(path.rbegin(), path.rend(), IsSeparator).base();
-  std::size_t cut = static_cast<std::size_t>(last - path.begin());
-  if (cut == 0 && path.size() >= 2 && path[1] == ':') cut = 2;  // "C:name"
+  std::size_t cut = path.size() >= 2 && path[1] == ':' ? 2 : 0;  // "C:name"
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (platform::IsCp932LeadByte(static_cast<unsigned char>(path[i]))) ++i;
+    else if (IsSeparator(path[i])) cut = i + 1;
+  }
   return {path.substr(0, cut), path.substr(cut)};
 }
 
@@ -102,11 +101,10 @@ std::string ShipFilePath(const std::string& folder, const char* prefix) {
   return folder + (inShipData ? "" : "ShipData\\") + prefix + std::to_string(11) + ".dat";
 }
 
-// The whole of a file named the game's way ('\' between folders); nothing
-// when it cannot be opened.
-std::optional<std::string> ReadWholeFile(std::string path) {
-  std::replace(path.begin(), path.end(), '\\', '/');
-  std::ifstream in(path, std::ios::binary);
+// The whole of a file named the game's way (CP932, '\' between folders);
+// nothing when it cannot be opened.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(platform::ResolveGamePath(path), std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
@@ -115,7 +113,7 @@ std::optional<std::string> ReadWholeFile(std::string path) {
 
 std::optional<std::string> ReadScenarioText(const std::string& path) {
   std::optional<std::string> text;
-  if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+  if (std::FILE* file = std::fopen(platform::ResolveGamePath(path).c_str(), "rb")) {
     std::string bytes(SCENARIO_TEXT_LIMIT, '\0');
     bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file));
     if (!std::ferror(file)) text = bytes.substr(0, bytes.find('\0'));

@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
+#include <QTest>
 #include <algorithm>
 
 #include "game/cp932_literal.h"
@@ -19,6 +18,7 @@
 #include "game/support_chits.h"
 #include "shell/game_text.h"
 #include "support/scripted_host.h"
+#include "window_driver.h"
 
 namespace {
 
@@ -33,12 +33,6 @@ QString Q(const char* cp932) { return FromGameText(cp932); }
 
 class FleetDialogTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "fleet_dialog_test";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
   void SetUp() override {
     testing_support::ScriptedHost host;
     StartNewGame(data, host);
@@ -167,21 +161,16 @@ TEST_F(FleetDialogTest, DrawsChitsAndHandsThemToShipsOfTheirKind) {
 }
 
 TEST_F(FleetDialogTest, OnlyTheDoneButtonEndsIt) {
-  bool checked = false;
-  QTimer::singleShot(0, [&] {
-    FleetDialog* dialog = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* fleet = qobject_cast<FleetDialog*>(widget); fleet && fleet->isVisible()) dialog = fleet;
-    ASSERT_NE(dialog, nullptr);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &escape);
+  bool stayedOpen = false;
+  shell_testing::WhenShown<FleetDialog>(QStringLiteral("IDD_COOMAND3"), [&](FleetDialog* dialog) {
+    QTest::keyClick(dialog, Qt::Key_Escape);
     dialog->close();
-    EXPECT_TRUE(dialog->isVisible());
-    checked = true;
-    dialog->Button(FLEET_DONE)->click();
+    QApplication::processEvents();
+    stayedOpen = dialog->isVisible();
+    QTest::mouseClick(dialog->Button(FLEET_DONE), Qt::LeftButton);
   });
   EXPECT_EQ(RunFleetDialog(data, "ターン開始"_sj), 1);
-  EXPECT_TRUE(checked);
+  EXPECT_TRUE(stayedOpen);
 }
 
 }  // namespace

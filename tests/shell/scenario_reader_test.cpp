@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/cp932_literal.h"
+#include "platform/text/cp932.h"
 #include "save_test_folder.h"
 
 namespace {
@@ -28,11 +29,13 @@ std::string Text(const std::array<char, N>& field) {
 
 class ScenarioReader : public ::testing::Test {
  protected:
-  void Parse(const std::filesystem::path& scenario) {
-    std::optional<std::string> text = shell::ReadScenarioText(scenario.string());
+  // scenario: the game's name of the file (CP932).
+  void Parse(const std::string& scenario) {
+    std::optional<std::string> text = shell::ReadScenarioText(scenario);
     ASSERT_TRUE(text);
-    shell::ParseScenario(tables, random, *text, scenario.string(), sink);
+    shell::ParseScenario(tables, random, *text, scenario, sink);
   }
+  void Parse(const std::filesystem::path& scenario) { Parse(scenario.string()); }
   std::vector<std::string> Captions() const {
     std::vector<std::string> out;
     for (const auto& [text, caption] : shown) out.push_back(caption);
@@ -123,6 +126,17 @@ TEST_F(ScenarioReader, AScenarioInsideShipDataReadsThatFolder) {
   Parse(folder.path() / "ShipData" / "scen.snr");
   EXPECT_EQ(shown[2].first, (folder.path() / "ShipData/j11.dat").string());
   EXPECT_EQ(tables.groups[0].shipCount, 1);
+}
+
+TEST_F(ScenarioReader, ABackslashTrailByteInTheFileNameIsNoSeparator) {
+  // "表" is 0x95 0x5C in CP932, and the game names its files in CP932.
+  std::filesystem::create_directory(folder.path() / "ShipData");
+  folder.Write("表.snr", "");
+  folder.Write("ShipData/j11.dat", "4,CA,mogami");
+  std::string path = platform::Utf8ToCp932((folder.path() / "表.snr").string());
+  Parse(path);
+  EXPECT_EQ(tables.groups[4].shipCount, 1);
+  EXPECT_EQ(shell::ScenarioWindowTitle(path), "Quillamorエジタ[表.snr]"_sj);
 }
 
 TEST_F(ScenarioReader, TheTextStopsAtItsLimitOrANul) {
