@@ -106,19 +106,18 @@ const Rgb ICON_PALETTE[16] = {
 int IconPixel(int x, int y) {
   double cx = x - 15.5, cy = y - 15.5;
   double r = std::sqrt(cx * cx + cy * cy);
-  if (r > 15.5) return 0;           // black corner
-  if (r > 14.2) return 7;           // silver rim
+  if (r > 15.5) return 0;                   // black corner
+  if (r > 14.2) return 7;                   // silver rim
   if (y >= 22) return y % 2 == 0 ? 12 : 4;  // sea
-  // Hull: a long trapezoid on the water line.
-  if (y >= 18 && x >= 5 + (21 - y) && x <= 26 - (21 - y) / 2) return 8;
-  if (y >= 18) return 4;
-  // Superstructure, funnel and mast.
-  if (y >= 14 && x >= 11 && x <= 19) return 7;
-  if (y >= 10 && x >= 14 && x <= 16) return 8;
-  if (y >= 5 && x == 20) return 15;
-  if (y == 7 && x >= 18 && x <= 22) return 15;
-  // Sky, lighter towards the horizon.
-  return y >= 12 ? 15 : 14;
+  // Hull on the water line, its bow pointing right.
+  if (y >= 18 && x >= 4 + (21 - y) && x <= 28 - 2 * (y - 18)) return 8;
+  // Superstructure, funnel, and a mast with two yards.
+  if (y >= 15 && y < 18 && x >= 10 && x <= 19) return 7;
+  if (y >= 11 && y < 15 && x >= 13 && x <= 15) return 0;
+  if (y >= 6 && y < 15 && x == 21) return 8;
+  if ((y == 8 && x >= 20 && x <= 22) || (y == 11 && x >= 19 && x <= 23)) return 8;
+  // Sky, paler towards the horizon.
+  return y >= 16 ? 15 : 14;
 }
 
 std::vector<uint8_t> Icon() {
