@@ -1,5 +1,6 @@
 #include "qt_host.h"
 
+#include "fleet_dialog.h"
 #include "message_dialog.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ int32_t QtHost::ShowMessage(const char* text, const char* caption, game::Message
 
 void QtHost::ShowFleetDialog(const char*, const char*) {
   // The dialog reads neither argument: its title is the last message's caption.
-  if (fleetDialog_) fleetDialog_(data_, messageCaption_);
+  RunFleetDialog(data_, messageCaption_);
 }
 
 }  // namespace shell

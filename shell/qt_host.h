@@ -1,10 +1,10 @@
 #pragma once
 // The program's side of game::Host: the rules' messages and questions go to
-// the message dialogs, the fleet organisation to its dialog. The scene, music
-// and movie players are not in the program yet, so their calls do nothing.
+// the message dialogs, the fleet organisation to its dialog (titled with the
+// last message's caption). The scene, music and movie players are not in the
+// program yet, so their calls do nothing.
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <string>
 
 #include "game/game_data.h"
@@ -14,15 +14,10 @@ namespace shell {
 
 class QtHost : public game::Host {
  public:
-  // Runs the fleet organisation dialog over data; its title is the caption of
-  // the last message.
-  using FleetDialogRunner = std::function<void(game::GameData& data, const std::string& title)>;
-
   explicit QtHost(game::GameData& data) : data_(data) {}
 
   // The window that owns the messages the rules give to it.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
-  void SetFleetDialogRunner(FleetDialogRunner runner) { fleetDialog_ = std::move(runner); }
 
   // The caption of the last message (at most 99 bytes); it stays after the
   // dialog has closed.
@@ -44,7 +39,6 @@ class QtHost : public game::Host {
  private:
   game::GameData& data_;
   QPointer<QWidget> mainWindow_;
-  FleetDialogRunner fleetDialog_;
   std::string messageCaption_;
 };
 

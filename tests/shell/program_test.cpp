@@ -1,6 +1,7 @@
 // The real program's frame and game: the title board is clicked, the turn
 // message and the fleet organisation follow, and the player's step begins.
 #include <QDir>
+#include <QListWidget>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -8,13 +9,16 @@
 
 #include "game/game_state.h"
 #include "game/game_tick.h"
+#include "shell/fleet_dialog.h"
 #include "shell/game_frame.h"
+#include "shell/game_text.h"
 #include "shell/message_dialog.h"
 #include "window_driver.h"
 
 namespace {
 
 using shell_testing::Activate;
+using shell_testing::FindWindow;
 using shell_testing::TextOf;
 using shell_testing::WaitUntil;
 
@@ -28,57 +32,95 @@ struct Shown {
   QString title, row1, row2;
 };
 
-// Answers every message dialog with "はい", noting what it showed; the first
-// is kept as a screenshot. Dialogs open inside ticks, and ticks inside the
-// waits of the test, so the answers are ready before the game runs. With no
-// window manager to do it, the main window is made active again after each.
-class MessageAnswerer {
+// Plays the player's part in the dialogs: every message is answered "はい"
+// and noted; in the fleet dialog the first waiting ship joins the operation,
+// the chits are drawn and the dialog is closed. Dialogs open inside ticks, and
+// ticks inside the waits of the test, so this is ready before the game runs.
+// With no window manager to do it, the main window is made active again after
+// each dialog. The first message and the fleet dialog are kept as screenshots.
+class Player {
  public:
-  std::vector<Shown> shown;
+  std::vector<Shown> messages;
+  QString fleetTitle;
+  QStringList waitingShips;
+  QString chosenShip;
 
-  explicit MessageAnswerer(QWidget* mainWindow) {
+  explicit Player(QWidget* mainWindow) {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this, mainWindow] {
-      auto* dialog = shell_testing::FindWindow<shell::MessageDialog>();
-      if (dialog == nullptr || dialog == answered_) return;
-      answered_ = dialog;
-      shown.push_back({dialog->windowTitle(), TextOf(dialog, "row1"), TextOf(dialog, "row2")});
-      if (shown.size() == 1) {
-        QTest::qWait(100);
-        SaveScreenshot("turn_message.png");
+      if (auto* dialog = FindWindow<shell::MessageDialog>(); dialog != nullptr && dialog != answered_) {
+        answered_ = dialog;
+        Answer(dialog);
+        Activate(mainWindow);
+      } else if (auto* fleet = FindWindow<shell::FleetDialog>(); fleet != nullptr && fleet != answered_) {
+        answered_ = fleet;
+        Organise(fleet);
+        Activate(mainWindow);
       }
-      dialog->Button(1003)->click();
-      Activate(mainWindow);
     });
     poll_.start();
   }
 
  private:
+  void Answer(shell::MessageDialog* dialog) {
+    messages.push_back({dialog->windowTitle(), TextOf(dialog, "row1"), TextOf(dialog, "row2")});
+    if (messages.size() == 1) {
+      QTest::qWait(100);
+      SaveScreenshot("turn_message.png");
+    }
+    dialog->Button(1003)->click();
+  }
+
+  void Organise(shell::FleetDialog* fleet) {
+    fleetTitle = fleet->windowTitle();
+    QListWidget* waiting = fleet->List(shell::FLEET_WAITING_LIST);
+    for (int row = 0; row < waiting->count(); ++row) waitingShips << waiting->item(row)->text();
+    if (!waitingShips.isEmpty()) {
+      chosenShip = waitingShips.front();
+      waiting->setCurrentRow(0);
+      fleet->Button(shell::FLEET_TAKE_IN)->click();
+    }
+    fleet->Button(shell::FLEET_DECIDE)->click();
+    QTest::qWait(100);
+    SaveScreenshot("fleet_dialog.png");
+    fleet->Button(shell::FLEET_DONE)->click();
+  }
+
   QTimer poll_;
-  QPointer<shell::MessageDialog> answered_;
+  QPointer<QWidget> answered_;
 };
 
-TEST(Program, TheTitleClickLeadsThroughTheTurnMessageToThePlayersStep) {
+TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep) {
   shell::GameFrame frame(game::RunGameTick);
   ASSERT_TRUE(frame.Start());
   Activate(frame.Window());
   ASSERT_TRUE(WaitUntil([&] { return frame.WindowActive(); }));
   SaveScreenshot("title.png");
 
-  MessageAnswerer answerer(frame.Window());
-  const std::vector<Shown>& shown = answerer.shown;
+  Player player(frame.Window());
   QTest::mouseClick(frame.Window()->View(), Qt::LeftButton, {}, QPoint(400, 300));
-  ASSERT_TRUE(WaitUntil([&] { return shown.size() >= 1; }, 10000));
-  EXPECT_EQ(shown[0].title, QString::fromUtf8("ターン開始"));
-  EXPECT_EQ(shown[0].row1, QString::fromUtf8("第1ターンが開始されます"));
-  EXPECT_EQ(shown[0].row2, "");
+  ASSERT_TRUE(WaitUntil([&] { return frame.Data().gameState == game::STATE_SELECT_UNIT; }, 15000));
 
+  ASSERT_GE(player.messages.size(), 2u);
+  EXPECT_EQ(player.messages.front().title, QString::fromUtf8("ターン開始"));
+  EXPECT_EQ(player.messages.front().row1, QString::fromUtf8("第1ターンが開始されます"));
+  EXPECT_EQ(player.messages.front().row2, "");
+  // The fleet dialog is titled with the turn message's caption.
+  EXPECT_EQ(player.fleetTitle, QString::fromUtf8("ターン開始"));
+  EXPECT_TRUE(player.waitingShips.contains(QString::fromUtf8("赤城・加賀")));
   // The reinforcements' messages, then the phase message, then the player's step.
-  ASSERT_TRUE(WaitUntil([&] { return frame.Data().gameState == game::STATE_SELECT_UNIT; }, 10000));
-  EXPECT_EQ(shown.back().title, QString::fromUtf8("フェイズ更新"));
-  EXPECT_EQ(shown.back().row1, QString::fromUtf8("第1フェイズが開始されます"));
+  EXPECT_EQ(player.messages.back().title, QString::fromUtf8("フェイズ更新"));
+  EXPECT_EQ(player.messages.back().row1, QString::fromUtf8("第1フェイズが開始されます"));
   EXPECT_EQ(frame.Data().turn, 1);
   EXPECT_EQ(frame.Data().phase, 1);
+
+  // The chosen ship came onto the board.
+  std::string chosen = shell::ToGameText(player.chosenShip);
+  auto ship = std::find_if(frame.Data().units.begin(), frame.Data().units.end(),
+                           [&](const game::Unit& unit) { return chosen == unit.name.data(); });
+  ASSERT_NE(ship, frame.Data().units.end());
+  EXPECT_EQ(ship->participating, 1);
+  EXPECT_LT(ship->x, 17);
 }
 
 }  // namespace
