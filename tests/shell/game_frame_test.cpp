@@ -30,9 +30,7 @@ TEST_F(FrameTest, StartsOnTheTitleWithTheWindowAndTheTimeSeededDice) {
 }
 
 TEST_F(FrameTest, TicksOnlyWhileTheWindowIsActive) {
-  Beat();
-  int active = ticks;
-  EXPECT_GT(active, 2);
+  ASSERT_TRUE(WaitUntil([this] { return ticks > 2; }));
   QWidget other;
   other.show();
   Activate(&other);
@@ -75,8 +73,7 @@ TEST_F(FrameTest, InputDuringATicksDialogWaitsForTheTickAndTicksNeverNest) {
   ASSERT_TRUE(WaitUntil([this] { return frame.Data().gameState == game::STATE_CPU_STEP_START; }));
   EXPECT_EQ(frame.Data().inputCode, game::INPUT_CANCEL);
   EXPECT_EQ(frame.Data().inputLatch, 0);
-  Beat();
-  EXPECT_GT(ticks, 1);
+  ASSERT_TRUE(WaitUntil([this] { return ticks > 3; }));
   EXPECT_EQ(deepest, 1);
 }
 
