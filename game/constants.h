@@ -14,6 +14,7 @@ inline constexpr int32_t PARK_AIRCRAFT = 500;
 inline constexpr int32_t GRID_BLOCKED = 99;
 inline constexpr int32_t LAST_TURN = 4;
 inline constexpr int32_t LAST_PHASE = 9;
+inline constexpr int32_t SUPPLY_TURNS = 20;
 
 // Unit.control
 inline constexpr uint32_t CONTROL_SIDE_MASK = 0x0F;

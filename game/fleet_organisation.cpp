@@ -66,7 +66,7 @@ std::vector<int32_t> FleetOrganisation::ChitRows() const {
 }
 
 int32_t* FleetOrganisation::TurnPoints() const {
-  if (data_.turn < 1 || data_.turn > LAST_TURN) return nullptr;
+  if (data_.turn < 1 || data_.turn > SUPPLY_TURNS) return nullptr;
   return &data_.supplyPoints[data_.turn - 1];
 }
 

@@ -36,7 +36,7 @@
 // ashore.
 //
 // The turn's supply points are data.supplyPoints[turn - 1]; for a turn outside
-// 1..LAST_TURN there are none: they read 0, and the requisition does nothing.
+// 1..SUPPLY_TURNS there are none: they read 0, and the requisition does nothing.
 // A runner can play a seeded or scripted player by reading the lists (the
 // unit indices give Unit.supplyCost and Unit.kind) and calling the commands.
 #include <cstdint>
@@ -68,7 +68,7 @@ class FleetOrganisation {
   std::vector<int32_t> WaitingUnits() const;
   std::vector<int32_t> ChitRows() const;
 
-  // The current turn's supply points (0 for a turn outside 1..LAST_TURN).
+  // The current turn's supply points (0 for a turn outside 1..SUPPLY_TURNS).
   int32_t SupplyPoints() const;
 
   // The edits' texts (CP932): supply status [1018], the chit-selected ship [1019]

@@ -46,7 +46,10 @@ struct GameData {
   int32_t diveBombAttempts = 0;
   CampaignFlags campaign{};
   int32_t movieIndex = 0;
-  std::array<int32_t, LAST_TURN> supplyPoints{15, 30, 20, 20};  // indexed by turn - 1
+  // The fleet dialog's supply points of each turn, indexed by turn - 1 (only
+  // turns 1 to 4 are played).
+  std::array<int32_t, SUPPLY_TURNS> supplyPoints{15, 30, 20, 20, 20, 20, 20, 20, 20, 20,
+                                                 10, 20, 20, 20, 20, 20, 20, 20, 20, 20};
   // The fleet dialog's name of the ship it last read from a list; like the
   // supply points it outlives the dialog and is reset by nothing.
   std::array<char, UNIT_NAME_SIZE> fleetNameBuffer{};

@@ -110,8 +110,8 @@ TEST_F(FleetTest, AtExactlyZeroPointsNothingMoves) {
   EXPECT_TRUE(fleet.OperationList().empty());
 }
 
-TEST_F(FleetTest, ATurnOutsideThePlayedTurnsHasNoPoints) {
-  for (int32_t turn : {0, 5, -1}) {
+TEST_F(FleetTest, ATurnOutsideTheSupplyTableHasNoPoints) {
+  for (int32_t turn : {0, 21, -1}) {
     data.turn = turn;
     int32_t vp = data.vpJapan;
     FleetOrganisation fleet(data);
@@ -122,7 +122,10 @@ TEST_F(FleetTest, ATurnOutsideThePlayedTurnsHasNoPoints) {
     fleet.DecideShips();
     EXPECT_EQ(data.random.state(), state);
   }
-  EXPECT_EQ(data.supplyPoints, (std::array<int32_t, LAST_TURN>{15, 30, 20, 20}));
+  EXPECT_EQ(data.supplyPoints, (std::array<int32_t, SUPPLY_TURNS>{15, 30, 20, 20, 20, 20, 20, 20, 20, 20,
+                                                                   10, 20, 20, 20, 20, 20, 20, 20, 20, 20}));
+  data.turn = 11;
+  EXPECT_EQ(FleetOrganisation(data).SupplyPoints(), 10);
 }
 
 TEST_F(FleetTest, RequisitionAddsFifteenPointsForTwentyVictoryPointsAgainAndAgain) {
