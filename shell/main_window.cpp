@@ -46,12 +46,9 @@ MainWindow::MainWindow() {
 
 void MainWindow::BuildMenuBar() {
   menuBar()->setObjectName(QStringLiteral("IDM_MENU1"));
-  auto onCommand = [this](int32_t id) {
-    if (handlers_.command) handlers_.command(id);
-  };
   for (const resources::MenuItem& top : resources::MainMenu()) {
     QMenu* menu = menuBar()->addMenu(FromGameText(top.text));
-    AddItems(menu, top.submenu, onCommand);
+    AddItems(menu, top.submenu, [this](int32_t id) { OnCommand(id); });
   }
 }
 
@@ -60,10 +57,12 @@ void MainWindow::ShowPopupMenu(QPoint globalPosition) {
   const resources::MenuItem& popup = resources::PopupMenu();
   popup_ = new QMenu(FromGameText(popup.text), this);
   popup_->setObjectName(QStringLiteral("MYMENU"));
-  AddItems(popup_, popup.submenu, [this](int32_t id) {
-    if (handlers_.command) handlers_.command(id);
-  });
+  AddItems(popup_, popup.submenu, [this](int32_t id) { OnCommand(id); });
   popup_->popup(globalPosition);
+}
+
+void MainWindow::OnCommand(int32_t id) {
+  if (handlers_.command) handlers_.command(id);
 }
 
 bool MainWindow::IsActiveForGame() const { return isActiveWindow() && !isMinimized(); }

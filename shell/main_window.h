@@ -44,6 +44,7 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenuBar();
+  void OnCommand(int32_t id);
 
   Handlers handlers_;
   FrameView* view_;
