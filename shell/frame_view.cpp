@@ -27,12 +27,12 @@ void FrameView::paintEvent(QPaintEvent*) {
 }
 
 void FrameView::mouseMoveEvent(QMouseEvent* event) {
-  if (handlers_.mouseMoved) handlers_.mouseMoved(ToWindowPosition(event->position().toPoint()));
+  if (handlers_.mouseMoved) handlers_.mouseMoved(event->position().toPoint());
 }
 
 void FrameView::mousePressEvent(QMouseEvent* event) {
   // The pointer is where the press happened: that counts as its last move.
-  if (handlers_.mouseMoved) handlers_.mouseMoved(ToWindowPosition(event->position().toPoint()));
+  if (handlers_.mouseMoved) handlers_.mouseMoved(event->position().toPoint());
   if (event->button() == Qt::LeftButton && handlers_.leftPressed) handlers_.leftPressed();
   if (event->button() == Qt::RightButton && handlers_.rightPressed)
     handlers_.rightPressed(event->globalPosition().toPoint());

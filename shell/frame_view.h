@@ -1,8 +1,8 @@
 #pragma once
 // The drawing area of the main window: the client area of the game's window,
 // fixed at its size. Until the scene draws into it, a frame clears it to the
-// scene's clear colour. It reports the mouse to the main window in the
-// game's window coordinates (shell/window_metrics.h).
+// scene's clear colour. It reports the mouse to the main window as a point of
+// the drawing area; the frame turns it into the game's window coordinates.
 #include <QPoint>
 #include <QWidget>
 #include <functional>
@@ -14,7 +14,7 @@ class FrameView : public QWidget {
 
  public:
   struct Handlers {
-    std::function<void(QPoint windowPosition)> mouseMoved;
+    std::function<void(QPoint client)> mouseMoved;  // a point of the drawing area
     std::function<void()> leftPressed;
     std::function<void(QPoint globalPosition)> rightPressed;
   };

@@ -8,6 +8,8 @@
 #include "game/cp932_literal.h"
 #include "game/game_state.h"
 #include "game_text.h"
+#include "overview_pick.h"
+#include "window_metrics.h"
 
 namespace shell {
 
@@ -123,7 +125,11 @@ void GameFrame::Close() {
   Apply([this] { RequestQuit(); });
 }
 
-void GameFrame::MouseMoved(QPoint windowPosition) {
+void GameFrame::MouseMoved(QPoint client) {
+  // In the overview the game is given the position whose cell is the one
+  // drawn under the pointer; the following views keep the plain position.
+  const QPoint windowPosition =
+      data_.viewMode == game::VIEW_OVERVIEW ? OverviewPickPosition(client) : ToWindowPosition(client);
   data_.mouseX = windowPosition.x();
   data_.mouseY = windowPosition.y();
 }

@@ -61,7 +61,7 @@ class GameFrame {
   void Command(int32_t id);
   void Escape();
   void Close();
-  void MouseMoved(QPoint windowPosition);
+  void MouseMoved(QPoint client);
 
   void RequestQuit() { quitRequested_ = true; }
 

@@ -5,7 +5,8 @@
 // We draw into a client area of the size such a window has with a fixed
 // 3-pixel frame, a 19-pixel caption and a 19-pixel menu bar, and report mouse
 // positions with the same offsets, whatever frame this system's window
-// manager draws.
+// manager draws (in the overview the position is first mapped onto the cell
+// drawn under the pointer: shell/overview_pick.h).
 #include <QPoint>
 
 namespace shell {

@@ -3,6 +3,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <cmath>
+#include <numbers>
 
 #include "frame_fixture.h"
 #include "game/game_state.h"
@@ -55,9 +57,61 @@ TEST_F(FrameTest, TheRightClickMenuOpensAtThePointerWithItsThreeItems) {
   popup->close();
 }
 
-TEST_F(FrameTest, TheMouseIsMeasuredFromTheWindowsOuterCornerAndPicksTheCell) {
+// Where the overview camera draws the centre of cell (column, row), in pixels of
+// the drawing area: straight down from (150, 375, 160), field of view pi/4,
+// aspect 4:3 stretched over 844 x 606, columns growing to the left.
+QPoint DrawnCentre(int column, int row) {
+  const double halfHeight = 375.0 * std::tan(std::numbers::pi / 8);
+  const double ndcX = (150.0 - 20.0 * column) / (halfHeight * 4.0 / 3.0);
+  const double ndcY = (160.0 - 20.0 * row) / halfHeight;
+  return {static_cast<int>((ndcX + 1) / 2 * 844), static_cast<int>((1 - ndcY) / 2 * 606)};
+}
+
+void MoveTo(QWidget* view, QPoint client) {
+  QMouseEvent move(QEvent::MouseMove, client, view->mapToGlobal(client), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(view, &move);
+}
+
+TEST_F(FrameTest, InTheOverviewTheMousePicksTheCellDrawnUnderIt) {
   game::GameData& data = frame.Data();
   QWidget* view = frame.Window()->View();
+  for (int row = 1; row <= 15; ++row)
+    for (int column = 1; column <= 15; ++column) {
+      // The drawn centre and points 7 world units (about 14 pixels) off it.
+      const QPoint centre = DrawnCentre(column, row);
+      for (QPoint offset : {QPoint(0, 0), QPoint(14, 13), QPoint(-14, -13)}) {
+        MoveTo(view, centre + offset);
+        game::ReadMapCursor(data);
+        ASSERT_EQ(data.cursorX, column) << row << "," << column << " offset " << offset.x();
+        ASSERT_EQ(data.cursorY, row) << row << "," << column << " offset " << offset.y();
+      }
+    }
+  // The middle of the drawing area lies on the edge between columns 7 and 8, in row 8.
+  MoveTo(view, QPoint(422, 303));
+  game::ReadMapCursor(data);
+  EXPECT_EQ(data.cursorX, 7);
+  EXPECT_EQ(data.cursorY, 8);
+  // Beyond the board's left edge the cursor stays beyond it, on the edge row at the top.
+  MoveTo(view, QPoint(0, 0));
+  game::ReadMapCursor(data);
+  EXPECT_EQ(data.cursorX, 17);
+  EXPECT_EQ(data.cursorY, 0);
+  MoveTo(view, QPoint(843, 605));
+  game::ReadMapCursor(data);
+  EXPECT_EQ(data.cursorX, -1);
+  EXPECT_EQ(data.cursorY, 16);
+
+  data.inputLatch = 1;
+  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 20));
+  EXPECT_EQ(data.inputCode, game::INPUT_CLICK);
+  EXPECT_EQ(data.inputLatch, 0);
+}
+
+TEST_F(FrameTest, TheFollowingViewsMeasureTheMouseFromTheWindowsOuterCorner) {
+  game::GameData& data = frame.Data();
+  QWidget* view = frame.Window()->View();
+  data.viewMode = game::VIEW_FOLLOW_HIGH;
   // Client point -> the game's window position -> the board cell (column
   // 16 - x / 50, row y / 37 - 2): the edges of cell (8, 7) and its neighbours.
   struct Case {
@@ -68,19 +122,13 @@ TEST_F(FrameTest, TheMouseIsMeasuredFromTheWindowsOuterCornerAndPicksTheCell) {
       {{447, 329}, 450, 370, 7, 8},   {{396, 291}, 399, 332, 9, 6}, {{843, 605}, 846, 646, 0, 15},
   };
   for (const Case& c : cases) {
-    QMouseEvent move(QEvent::MouseMove, c.client, view->mapToGlobal(c.client), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(view, &move);
+    MoveTo(view, c.client);
     EXPECT_EQ(data.mouseX, c.x);
     EXPECT_EQ(data.mouseY, c.y);
     game::ReadMapCursor(data);
     EXPECT_EQ(data.cursorX, c.column) << c.x;
     EXPECT_EQ(data.cursorY, c.row) << c.y;
   }
-  data.inputLatch = 1;
-  QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(10, 20));
-  EXPECT_EQ(data.inputCode, game::INPUT_CLICK);
-  EXPECT_EQ(data.inputLatch, 0);
 }
 
 TEST_F(FrameTest, ViewAndReconnaissanceCommandsFollowTheGameState) {
