@@ -11,8 +11,6 @@
 #include "game/cp932_literal.h"
 #include "game_frame.h"
 #include "game_text.h"
-#include "message_dialog.h"
-#include "message_rows.h"
 
 namespace shell {
 
@@ -20,24 +18,20 @@ namespace {
 
 using game::operator""_sj;
 
-// The save slots tell what happened in the message dialog with one button,
-// owned by no window.
-void ShowSlotMessage(const char* text, const char* caption) {
-  RunMessageDialog(false, text, BoundedCaption(caption), nullptr);
-}
-
-// The scenario editor's message boxes: no owner window, an OK button only.
-void ShowEditorMessage(const char* text, const char* caption) {
+// The save slots and the scenario editor tell what happened in the system's
+// plain message box (not the game's message dialog): no owner window, an OK
+// button only.
+void ShowPlainMessage(const char* text, const char* caption) {
   QMessageBox box(QMessageBox::NoIcon, FromGameText(caption), FromGameText(text), QMessageBox::Ok);
-  box.setObjectName(QStringLiteral("scenarioMessage"));
+  box.setObjectName(QStringLiteral("plainMessage"));
   box.exec();
 }
 
 }  // namespace
 
-void SaveToSlot(GameFrame& frame, int32_t slot) { SaveToSlot(frame.Data(), slot, ShowSlotMessage); }
+void SaveToSlot(GameFrame& frame, int32_t slot) { SaveToSlot(frame.Data(), slot, ShowPlainMessage); }
 
-void LoadFromSlot(GameFrame& frame, int32_t slot) { LoadFromSlot(frame.Data(), slot, ShowSlotMessage); }
+void LoadFromSlot(GameFrame& frame, int32_t slot) { LoadFromSlot(frame.Data(), slot, ShowPlainMessage); }
 
 void OpenScenario(GameFrame& frame) {
   QFileDialog dialog(frame.Window(), FromGameText("ファイルオープン！"_sj));
@@ -53,7 +47,7 @@ void OpenScenario(GameFrame& frame) {
   std::optional<std::string> text = ReadScenarioText(path);
   if (!text) return;
   if (frame.Window() != nullptr) frame.Window()->setWindowTitle(FromGameText(ScenarioWindowTitle(path)));
-  ParseScenario(frame.Scenario(), frame.Data().random, *text, path, ShowEditorMessage);
+  ParseScenario(frame.Scenario(), frame.Data().random, *text, path, ShowPlainMessage);
 }
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <filesystem>
@@ -18,7 +19,6 @@
 #include "shell/core/save_record.h"
 #include "shell/game_frame.h"
 #include "shell/game_text.h"
-#include "shell/message_dialog.h"
 #include "support/scripted_host.h"
 #include "window_driver.h"
 
@@ -40,15 +40,15 @@ class InFolder {
   std::filesystem::path previous_;
 };
 
-// Answers every message dialog that opens and keeps its caption and text.
+// Answers every message box that opens and keeps its caption and text.
 class MessageAnswerer {
  public:
   MessageAnswerer() {
     QObject::connect(&poll_, &QTimer::timeout, [this] {
-      auto* dialog = shell_testing::FindWindow<shell::MessageDialog>();
-      if (dialog == nullptr) return;
-      seen.push_back({dialog->windowTitle(), dialog->Row(0)->text() + dialog->Row(1)->text()});
-      dialog->Button(resources::ID_YES)->click();
+      auto* box = shell_testing::FindWindow<QMessageBox>(QStringLiteral("plainMessage"));
+      if (box == nullptr) return;
+      seen.push_back({box->windowTitle(), box->text()});
+      box->button(QMessageBox::Ok)->click();
     });
     poll_.start(5);
   }

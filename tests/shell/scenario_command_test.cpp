@@ -23,7 +23,7 @@ class ScenarioCommand : public ::testing::Test {
  protected:
   ScenarioCommand() : frame([](game::GameData&, game::Host&) { return 0; }) {
     QObject::connect(&poll, &QTimer::timeout, [this] {
-      if (auto* box = shell_testing::FindWindow<QMessageBox>(QStringLiteral("scenarioMessage"))) {
+      if (auto* box = shell_testing::FindWindow<QMessageBox>(QStringLiteral("plainMessage"))) {
         captions.push_back(box->windowTitle());
         texts.push_back(box->text());
         box->button(QMessageBox::Ok)->click();
