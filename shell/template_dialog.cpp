@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,5 +134,12 @@ void TemplateDialog::paintEvent(QPaintEvent* event) {
 }
 
 void TemplateDialog::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void TemplateDialog::keyPressEvent(QKeyEvent* event) {
+  // A focused button takes its own Enter; what reaches the dialog came from a
+  // list or an edit and must not press the first button.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->accept();
+  QDialog::keyPressEvent(event);
+}
 
 }  // namespace shell

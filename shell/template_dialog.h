@@ -2,7 +2,9 @@
 // A dialog built from its template: the client size, position, font, title
 // and every control of the template, with the game's background picture
 // painted at its top-left corner. Buttons report to OnCommand; Esc and the
-// close box do nothing, so a dialog ends only through its own buttons. The
+// close box do nothing, so a dialog ends only through its own buttons. Enter
+// presses the focused button and nothing when another control has the focus
+// (no template has a default button). The
 // message dialogs, the fleet dialog and the about box are made from it.
 #include <QDialog>
 #include <QPixmap>
@@ -58,6 +60,7 @@ class TemplateDialog : public QDialog {
 
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   const resources::DialogTemplate& template_;

@@ -162,15 +162,29 @@ TEST_F(FleetDialogTest, DrawsChitsAndHandsThemToShipsOfTheirKind) {
 
 TEST_F(FleetDialogTest, OnlyTheDoneButtonEndsIt) {
   bool stayedOpen = false;
+  QString shownShip;
   shell_testing::WhenShown<FleetDialog>(QStringLiteral("IDD_COOMAND3"), [&](FleetDialog* dialog) {
     QTest::keyClick(dialog, Qt::Key_Escape);
     dialog->close();
     QApplication::processEvents();
     stayedOpen = dialog->isVisible();
+    // Enter on a list or an edit presses no button (it would show the chits
+    // of the selected ship were it taken for "選択艦艇チット状態").
+    Select(*dialog, FLEET_WAITING_LIST, Name(AKAGI));
+    Press(*dialog, FLEET_TAKE_IN);
+    Select(*dialog, FLEET_OPERATION_LIST, Name(AKAGI));
+    for (QWidget* widget : {static_cast<QWidget*>(dialog->List(FLEET_OPERATION_LIST)),
+                            static_cast<QWidget*>(dialog->Edit(FLEET_SHIP_EDIT))}) {
+      widget->setFocus();
+      QTest::keyClick(widget, Qt::Key_Return);
+      QTest::keyClick(widget, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    shownShip = EditText(*dialog, FLEET_SHIP_EDIT);
     QTest::mouseClick(dialog->Button(FLEET_DONE), Qt::LeftButton);
   });
   EXPECT_EQ(RunFleetDialog(data, "ターン開始"_sj), 1);
   EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(shownShip.isEmpty()) << shownShip.toStdString();
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ TEST(MessageDialog, EscAndTheCloseBoxLeaveItOpenAndOnlyItsButtonsAnswer) {
     bool question;
     const char* button;
     int32_t answer;
-  } cases[] = {{false, "control1003", 1}, {true, "control1003", 1}, {true, "control1006", 0}};
+    bool byEnter = false;  // Enter on the focused button in place of a click
+  } cases[] = {{false, "control1003", 1}, {true, "control1003", 1}, {true, "control1006", 0},
+               {true, "control1006", 0, true}, {true, "control1003", 1, true}};
   for (const Case& c : cases) {
     bool stayedOpen = false;
     WhenShown<MessageDialog>({}, [&](MessageDialog* dialog) {
@@ -56,9 +58,15 @@ TEST(MessageDialog, EscAndTheCloseBoxLeaveItOpenAndOnlyItsButtonsAnswer) {
       dialog->close();
       QApplication::processEvents();
       stayedOpen = dialog->isVisible();
-      QTest::mouseClick(dialog->findChild<QPushButton*>(c.button), Qt::LeftButton);
+      QPushButton* button = dialog->findChild<QPushButton*>(c.button);
+      if (c.byEnter) {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+      } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+      }
     });
-    EXPECT_EQ(shell::RunMessageDialog(c.question, "?", "Q", nullptr), c.answer) << c.button;
+    EXPECT_EQ(shell::RunMessageDialog(c.question, "?", "Q", nullptr), c.answer) << c.button << c.byEnter;
     EXPECT_TRUE(stayedOpen);
   }
 }
