@@ -95,6 +95,8 @@ TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep
   ASSERT_TRUE(frame.Start());
   Activate(frame.Window());
   ASSERT_TRUE(WaitUntil([&] { return frame.WindowActive(); }));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.Window()));
+  QTest::qWait(100);  // a few frames drawn
   SaveScreenshot("title.png");
 
   Player player(frame.Window());
