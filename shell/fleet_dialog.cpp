@@ -51,7 +51,7 @@ FleetDialog::FleetDialog(game::GameData& data, const std::string& title)
     label->setPalette(palette);
   }
   SetBackground(LoadBackground());
-  Refresh();
+  Refresh(true, false);
 }
 
 int32_t FleetDialog::SelectedRow(int32_t listId) const {
@@ -61,38 +61,38 @@ int32_t FleetDialog::SelectedRow(int32_t listId) const {
 }
 
 void FleetDialog::OnCommand(int32_t id) {
+  bool supplyWritten = false;  // the command writes edit 1018
+  bool shipWritten = false;    // the command writes edits 1019 to 1021
   switch (id) {
-    case FLEET_TAKE_IN: fleet_.TakeIntoOperation(SelectedRow(FLEET_WAITING_LIST)); break;
-    case FLEET_SEND_BACK: fleet_.SendBackToWaiting(SelectedRow(FLEET_OPERATION_LIST)); break;
+    case FLEET_TAKE_IN: supplyWritten = fleet_.TakeIntoOperation(SelectedRow(FLEET_WAITING_LIST)); break;
+    case FLEET_SEND_BACK: supplyWritten = fleet_.SendBackToWaiting(SelectedRow(FLEET_OPERATION_LIST)); break;
     case FLEET_DECIDE: fleet_.DecideShips(); break;
     case FLEET_GIVE_CHIT:
-      fleet_.GiveChit(SelectedRow(FLEET_OPERATION_LIST), SelectedRow(FLEET_CHIT_LIST));
+      shipWritten = fleet_.GiveChit(SelectedRow(FLEET_OPERATION_LIST), SelectedRow(FLEET_CHIT_LIST));
       break;
     case FLEET_TAKE_BACK_CHIT: fleet_.TakeBackChit(SelectedRow(FLEET_OPERATION_LIST)); break;
-    case FLEET_SHOW_CHITS: fleet_.ShowShipChits(SelectedRow(FLEET_OPERATION_LIST)); break;
-    case FLEET_REQUISITION: fleet_.ForcedRequisition(); break;
+    case FLEET_SHOW_CHITS: shipWritten = fleet_.ShowShipChits(SelectedRow(FLEET_OPERATION_LIST)); break;
+    case FLEET_REQUISITION: supplyWritten = fleet_.ForcedRequisition(); break;
     case FLEET_DONE:
       fleet_.Finish();
       done(0);
       return;
     default: return;
   }
-  Refresh();
+  Refresh(supplyWritten, shipWritten);
 }
 
-void FleetDialog::Refresh() {
+void FleetDialog::Refresh(bool supplyWritten, bool shipWritten) {
   ShowList(List(FLEET_OPERATION_LIST), shownLists_[0], fleet_.OperationList());
   ShowList(List(FLEET_WAITING_LIST), shownLists_[1], fleet_.WaitingList());
   ShowList(List(FLEET_CHIT_LIST), shownLists_[2], fleet_.ChitList());
-  // An edit is written only when its text changes, so that what the player
-  // typed into it stays until the dialog writes it.
-  const std::string* texts[] = {&fleet_.SupplyText(), &fleet_.ShipNameText(), &fleet_.FirstChitText(),
-                                &fleet_.SecondChitText()};
-  const int32_t edits[] = {FLEET_SUPPLY_EDIT, FLEET_SHIP_EDIT, FLEET_FIRST_CHIT_EDIT, FLEET_SECOND_CHIT_EDIT};
-  for (int i = 0; i < 4; ++i) {
-    if (shownEdits_[i] == *texts[i]) continue;
-    SetControlText(edits[i], *texts[i]);
-    shownEdits_[i] = *texts[i];
+  // The edits are written by the commands that write them, whatever the
+  // player typed into them meanwhile, and by no other.
+  if (supplyWritten) SetControlText(FLEET_SUPPLY_EDIT, fleet_.SupplyText());
+  if (shipWritten) {
+    SetControlText(FLEET_SHIP_EDIT, fleet_.ShipNameText());
+    SetControlText(FLEET_FIRST_CHIT_EDIT, fleet_.FirstChitText());
+    SetControlText(FLEET_SECOND_CHIT_EDIT, fleet_.SecondChitText());
   }
 }
 

@@ -48,13 +48,13 @@ class FleetDialog : public TemplateDialog {
  private:
   // The selected row of a list, or game::NO_SELECTION.
   int32_t SelectedRow(int32_t listId) const;
-  // Shows the lists and edits as the fleet organisation now has them.
-  void Refresh();
+  // Shows the lists as the fleet organisation now has them, and its supply
+  // text (edit 1018) and its ship and chit texts (1019 to 1021) when asked.
+  void Refresh(bool supplyWritten, bool shipWritten);
 
   game::FleetOrganisation fleet_;
-  // What the lists (operation, waiting, chits) and the edits (1018 to 1021) show, as CP932.
+  // What the lists (operation, waiting, chits) show, as CP932.
   std::array<std::vector<std::string>, 3> shownLists_;
-  std::array<std::string, 4> shownEdits_;
 };
 
 // Runs the dialog over data with no owner window (the main window stays

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "game/cp932_literal.h"
+#include "game/format_text.h"
 #include "game/new_game.h"
 #include "game/support_chits.h"
 #include "shell/game_text.h"
@@ -158,6 +159,17 @@ TEST_F(FleetDialogTest, DrawsChitsAndHandsThemToShipsOfTheirKind) {
   Press(dialog, FLEET_SHOW_CHITS);
   EXPECT_EQ(EditText(dialog, FLEET_SHIP_EDIT), Q(Name(FURUTAKA)));
   EXPECT_TRUE(EditText(dialog, FLEET_FIRST_CHIT_EDIT).isEmpty());
+
+  // What the player types into an edit stays until a command writes that
+  // edit, and a command writes it even with the text it had.
+  for (int32_t edit : {FLEET_SUPPLY_EDIT, FLEET_SHIP_EDIT}) dialog.Edit(edit)->setText(QStringLiteral("typed"));
+  Press(dialog, FLEET_SHOW_CHITS);
+  EXPECT_EQ(EditText(dialog, FLEET_SHIP_EDIT), Q(Name(FURUTAKA)));
+  EXPECT_EQ(EditText(dialog, FLEET_SUPPLY_EDIT), QStringLiteral("typed"));
+  dialog.Edit(FLEET_SHIP_EDIT)->setText(QStringLiteral("typed"));
+  Press(dialog, FLEET_REQUISITION);
+  EXPECT_EQ(EditText(dialog, FLEET_SHIP_EDIT), QStringLiteral("typed"));
+  EXPECT_EQ(EditText(dialog, FLEET_SUPPLY_EDIT), Q(FormatText("補給ポイント　%d"_sj, data.supplyPoints[0]).c_str()));
 }
 
 TEST_F(FleetDialogTest, OnlyTheDoneButtonEndsIt) {
