@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything with warnings as errors and
-# runs every test (window tests under a virtual X server).
+# Installs what the build needs, builds everything with warnings as errors,
+# plays 1,000 seeded games under the sanitizers and runs every test (window
+# tests under a virtual X server).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -8,7 +9,6 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
 cmake --build build -j "$(nproc)"
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 # 1,000 seeded random games under AddressSanitizer and UndefinedBehaviorSanitizer,
 # each to the verdict (or a stall, or the tick limit, which fails): only the
@@ -17,3 +17,5 @@ cmake -S . -B build-asan -G Ninja -DKAELMOOR_WERROR=ON -DKAELMOOR_SANITIZE=ON -D
   -DKAELMOOR_BENCH=OFF
 cmake --build build-asan -j "$(nproc)" --target kaelmoor4_headless
 timeout 1800 build-asan/tools/headless/kaelmoor4_headless --games 1000 --seed 1 --max-ticks 400000 | tail -n 1
+
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
