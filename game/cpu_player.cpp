@@ -97,8 +97,6 @@ void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
   cpu.cpuStep = CPU_PICK_UNIT;
 }
 
-bool IsUnitIndex(int32_t index) { return index >= 0 && index < UNIT_COUNT; }
-
 }  // namespace
 
 int32_t RunCpuStep(GameData& data, Host& host) {
@@ -106,7 +104,7 @@ int32_t RunCpuStep(GameData& data, Host& host) {
   int32_t result = -1;
   // A step past the pick needs its unit (and a battle its target); a state
   // without them starts over with a pick.
-  const bool unitKnown = IsUnitIndex(cpu.cpuUnit) && (cpu.cpuStep != CPU_BATTLE || IsUnitIndex(cpu.cpuTarget));
+  const bool unitKnown = IsUnitIndex(data, cpu.cpuUnit) && (cpu.cpuStep != CPU_BATTLE || IsUnitIndex(data, cpu.cpuTarget));
   if (cpu.cpuStep != CPU_PICK_UNIT && !unitKnown) {
     cpu.cpuStep = CPU_PICK_UNIT;
   } else {

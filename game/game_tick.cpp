@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-bool IsUnitIndex(int32_t index) { return index >= 0 && index < UNIT_COUNT; }
-
 // A rule left half-done by a state that the machine has since left (the
 // end-phase or reconnaissance command, or a rebel strike that broke the talks)
 // is wound up, so that the next one starts at its first step.
@@ -74,7 +72,7 @@ void RunSelectUnit(GameData& data) {
     case 1: data.gameState = STATE_SELECT_DESTINATION; break;
     case 2: data.targetUnit = -1; break;
     case 3:
-      if (IsUnitIndex(data.selectedUnit) &&
+      if (IsUnitIndex(data, data.selectedUnit) &&
           (data.units[data.selectedUnit].control & CONTROL_SIDE_MASK) == CONTROL_CPU) {
         data.targetUnit = data.selectedUnit;
         data.selectedUnit = -1;
@@ -107,7 +105,7 @@ void RunMoving(GameData& data) {
 }
 
 void RunReconnaissanceState(GameData& data, Host& host) {
-  if (IsUnitIndex(data.lastSelectedUnit)) {
+  if (IsUnitIndex(data, data.lastSelectedUnit)) {
     RunReconnaissance(data, host, data.lastSelectedUnit);
     data.units[data.lastSelectedUnit].control |= CONTROL_ACTED;
   }
@@ -122,7 +120,7 @@ void RunSelectTarget(GameData& data) {
 }
 
 void RunBattle(GameData& data, Host& host) {
-  if (!IsUnitIndex(data.targetUnit)) {
+  if (!IsUnitIndex(data, data.targetUnit)) {
     FinishPlayerAction(data);
     return;
   }
@@ -177,7 +175,7 @@ bool NeedsSelectedUnit(int32_t state) {
 
 // The step of the current state; false when it ended the tick early.
 bool RunStep(GameData& data, Host& host) {
-  if (NeedsSelectedUnit(data.gameState) && !IsUnitIndex(data.selectedUnit)) {
+  if (NeedsSelectedUnit(data.gameState) && !IsUnitIndex(data, data.selectedUnit)) {
     AbandonOrders(data);
     data.gameState = STATE_SELECT_UNIT;
     return true;

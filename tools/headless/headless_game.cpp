@@ -5,7 +5,6 @@
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
 #include "game/game_state.h"
-#include "game/game_tick.h"
 #include "game/new_game.h"
 #include "utf8_text.h"
 
@@ -28,14 +27,15 @@ void HandOver(GameData& data, const char* name, int32_t side) {
 HeadlessGame::HeadlessGame(GameOptions options)
     : options_(std::move(options)),
       data_(std::make_unique<GameData>()),
-      player_(options_.player),
+      player_(options_.player, *options_.rules),
       host_(*data_, player_, options_.scene) {
+  data_->edition = options_.rules->edition;
   data_->random.srand(options_.gameSeed);
 }
 
 void HeadlessGame::ApplyScenario() {
   GameData& data = *data_;
-  if (data.gameState != STATE_TURN_START) return;
+  if (options_.rules != &CAMPAIGN_RULES || data.gameState != STATE_TURN_START) return;
   if (options_.scenario == Scenario::PeaceOffer && data.turn == 0) {
     HandOver(data, "ソロモン"_sj, SIDE_JAPAN);
     HandOver(data, "エスピリッツサント"_sj, SIDE_JAPAN);
@@ -49,12 +49,12 @@ bool HeadlessGame::Step() {
   GameData& data = *data_;
   ApplyScenario();
   player_.BeforeTick(data);
-  RunGameTick(data, host_);
+  options_.rules->tick(data, host_);
   ++ticks_;
-  if (data.gameState == STATE_ENDED) {
+  if (data.gameState == options_.rules->stateEnded) {
     end_ = GameEnd::Verdict;
     over_ = true;
-  } else if (data.gameState == STATE_CPU_STEP && CheckVictory(data) != -1) {
+  } else if (data.gameState == options_.rules->stateCpuStep && CheckVictory(data) != -1) {
     // The computer's step waits for a side to have units again, which
     // nothing can bring about.
     end_ = GameEnd::Stalled;
@@ -98,7 +98,7 @@ std::string FormatFinalState(const GameData& data) {
                     c.peaceSolomon, c.peaceEspiritu, c.declinedSolomonEspiritu, c.declinedEspirituNoumea,
                     c.declinedFijiSamoa, c.declinedCooktown, c.declinedHawaii);
   out += "unit kind x y hp/max air/max control camp owner status return strikes spot chits supp name\n";
-  for (int32_t i = 0; i < UNIT_COUNT; ++i) {
+  for (int32_t i = 0; i < data.edition->unitCount; ++i) {
     const Unit& u = data.units[i];
     out += FormatText("%2d %2d %4d %4d %3d/%-3d %2d/%-2d 0x%02x %d %d %d %3d %d %d %d,%d %d ", i, u.kind, u.x, u.y,
                       u.hp, u.hpMax, u.aircraft, u.aircraftMax, u.control, u.camp, u.owner, u.status, u.returnTurn,
