@@ -7,7 +7,6 @@
 #include "game/cpu_player.h"
 #include "game/movement.h"
 #include "game/player_orders.h"
-#include "game/selection.h"
 #include "order_of_battle_v1.h"
 
 namespace first_edition {
@@ -100,29 +99,14 @@ void PlanCpuMoveV1(GameData& data, Unit& unit, int32_t& destX, int32_t& destY) {
 }
 
 int32_t RunCpuStepV1(GameData& data, Host& host) {
-  CpuState& cpu = data.cpu;
-  int32_t result = -1;
-  // A step past the pick needs its unit (and a battle its target); a state
-  // without them starts over with a pick.
-  const bool unitKnown =
-      IsUnitIndex(data, cpu.cpuUnit) && (cpu.cpuStep != CPU_BATTLE || IsUnitIndex(data, cpu.cpuTarget));
-  if (cpu.cpuStep != CPU_PICK_UNIT && !unitKnown) {
-    cpu.cpuStep = CPU_PICK_UNIT;
-  } else {
-    switch (cpu.cpuStep) {
-      case CPU_PICK_UNIT: result = PickCpuUnit(data); break;
-      case CPU_CHOOSE_TARGET: ChooseCpuTarget(data, data.units[cpu.cpuUnit]); break;
-      case CPU_PLAN_MOVE:
-        PlanCpuMoveV1(data, data.units[cpu.cpuUnit], data.movement.destX, data.movement.destY);
-        cpu.cpuStep = CPU_MOVE;
-        break;
-      case CPU_MOVE: MoveCpuUnit(data, data.units[cpu.cpuUnit]); break;
-      case CPU_BATTLE: FightCpuBattle(data, host, data.units[cpu.cpuUnit]); break;
-      default: cpu.cpuStep = CPU_PICK_UNIT; break;
-    }
-  }
-  SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, 1);
-  return result;
+  static constexpr CpuSteps CPU_STEPS_V1{
+      .pickUnit = PickCpuUnit,
+      .chooseTarget = ChooseCpuTarget,
+      .planMove = PlanCpuMoveV1,
+      .move = MoveCpuUnit,
+      .fight = FightCpuBattle,
+  };
+  return RunCpuSteps(data, host, CPU_STEPS_V1);
 }
 
 void AbandonCpuStepV1(GameData& data) {

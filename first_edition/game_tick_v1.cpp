@@ -1,6 +1,5 @@
 #include "game_tick_v1.h"
 
-#include <algorithm>
 #include <array>
 
 #include "battle_v1.h"
@@ -10,6 +9,7 @@
 #include "game/format_text.h"
 #include "game/movement.h"
 #include "game/new_game.h"
+#include "game/order_states.h"
 #include "game/player_orders.h"
 #include "game/selection.h"
 #include "reinforcements_v1.h"
@@ -48,25 +48,18 @@ void AnnouncePhase(GameData& data, Host& host) {
   Tell(host, FormatText("第%dフェイズが開始されます"_sj, data.phase), "フェイズ更新"_sj);
 }
 
-void MarkActed(GameData& data, int32_t index) {
-  if (IsUnitIndex(data, index)) data.units[index].control |= CONTROL_ACTED;
-}
-
-// A rule left half-done by a state that the machine has since left (the
-// end-phase command) is wound up, so that the next one starts at its first step.
-void WindUpUnfinishedRule(GameData& data) {
-  const int32_t unfinished = data.tick.unfinishedState;
-  if (unfinished < 0 || unfinished == data.gameState) return;
-  data.tick.unfinishedState = -1;
-  if (unfinished == STATE_CPU_STEP) {
-    AbandonCpuStepV1(data);
-    return;
-  }
-  if (unfinished == STATE_BATTLE) AbandonBattleV1(data);
-  AbandonOrders(data);
-}
-
-void KeepUnfinished(GameData& data, bool goingOn) { data.tick.unfinishedState = goingOn ? data.stateAtTick : -1; }
+constexpr OrderStates ORDER_STATES_V1{
+    .selectUnit = STATE_SELECT_UNIT,
+    .selectDestination = STATE_SELECT_DESTINATION,
+    .moving = STATE_MOVING,
+    .selectTarget = STATE_SELECT_TARGET,
+    .battle = STATE_BATTLE,
+    .cpuStepStart = STATE_CPU_STEP_START,
+    .cpuStep = STATE_CPU_STEP,
+    .resolveBattle = ResolveBattleV1,
+    .abandonBattle = AbandonBattleV1,
+    .abandonCpuStep = AbandonCpuStepV1,
+};
 
 void RunTitle(GameData& data, Host& host) {
   if (data.inputCode != INPUT_CLICK) return;
@@ -149,54 +142,11 @@ void RunSelectUnit(GameData& data) {
   }
 }
 
-// The selected unit has acted: the next one, or the computer's step.
-void FinishPlayerAction(GameData& data) {
-  MarkActed(data, data.selectedUnit);
-  data.gameState = CountUnitsToAct(data, SIDE_JAPAN) != 0 ? STATE_SELECT_UNIT : STATE_CPU_STEP_START;
-}
-
-void RunSelectDestination(GameData& data) {
-  const int32_t result = ChooseMoveDestination(data, data.units[data.selectedUnit]);
-  if (result == 1) data.gameState = STATE_MOVING;
-  else if (result == 2) data.gameState = STATE_SELECT_TARGET;
-  else if (result == 3) data.gameState = STATE_SELECT_UNIT;
-  KeepUnfinished(data, result < 1 || result > 3);
-}
-
-void RunMoving(GameData& data) {
-  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == 1;
-  if (arrived) data.gameState = STATE_SELECT_TARGET;
-  KeepUnfinished(data, !arrived);
-}
-
-void RunSelectTarget(GameData& data) {
-  const int32_t result = SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, SIDE_JAPAN, 1);
-  if (result == 1) data.gameState = STATE_BATTLE;
-  else if (result == 2) FinishPlayerAction(data);
-  KeepUnfinished(data, result != 1 && result != 2);
-}
-
-void RunBattle(GameData& data, Host& host) {
-  if (!IsUnitIndex(data, data.targetUnit)) {
-    FinishPlayerAction(data);
-    return;
-  }
-  const bool over = ResolveBattleV1(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == 1;
-  if (over) FinishPlayerAction(data);
-  KeepUnfinished(data, !over);
-}
-
 void RunCpuStepStart(GameData& data) {
   ResupplyAtBase(data, SIDE_JAPAN);
   SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
   ActivateSide(data, SIDE_ALLIED);
   data.gameState = STATE_CPU_STEP;
-}
-
-bool NoShipOnBoard(const GameData& data) {
-  const auto units = Units(data);
-  return std::none_of(units.begin(), units.end(),
-                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < 50; });
 }
 
 void RunCpuStepState(GameData& data, Host& host) {
@@ -223,28 +173,18 @@ void RunVerdict(GameData& data, Host& host) {
   data.gameState = STATE_ENDED;
 }
 
-bool NeedsSelectedUnit(int32_t state) {
-  return state == STATE_SELECT_DESTINATION || state == STATE_MOVING || state == STATE_SELECT_TARGET ||
-         state == STATE_BATTLE;
-}
-
 void RunStep(GameData& data, Host& host) {
-  // A selection lost in between (no unit) sends the machine back to the unit choice.
-  if (NeedsSelectedUnit(data.gameState) && !IsUnitIndex(data, data.selectedUnit)) {
-    AbandonOrders(data);
-    data.gameState = STATE_SELECT_UNIT;
-    return;
-  }
+  if (!HasSelectionFor(data, ORDER_STATES_V1)) return;
   switch (data.gameState) {
     case STATE_TITLE: RunTitle(data, host); break;
     case STATE_NEW_GAME: RunNewGame(data, host); break;
     case STATE_TURN_START: RunTurnStart(data, host); break;
     case STATE_PLAYER_STEP_START: RunPlayerStepStart(data); break;
     case STATE_SELECT_UNIT: RunSelectUnit(data); break;
-    case STATE_SELECT_DESTINATION: RunSelectDestination(data); break;
-    case STATE_MOVING: RunMoving(data); break;
-    case STATE_SELECT_TARGET: RunSelectTarget(data); break;
-    case STATE_BATTLE: RunBattle(data, host); break;
+    case STATE_SELECT_DESTINATION: RunSelectDestination(data, ORDER_STATES_V1); break;
+    case STATE_MOVING: RunMoving(data, ORDER_STATES_V1); break;
+    case STATE_SELECT_TARGET: RunSelectTarget(data, ORDER_STATES_V1); break;
+    case STATE_BATTLE: RunBattle(data, host, ORDER_STATES_V1); break;
     case STATE_CPU_STEP_START: RunCpuStepStart(data); break;
     case STATE_CPU_STEP: RunCpuStepState(data, host); break;
     case STATE_VERDICT: RunVerdict(data, host); break;
@@ -252,26 +192,24 @@ void RunStep(GameData& data, Host& host) {
   }
 }
 
-void RunTick(GameData& data, Host& host) {
+int32_t RunTick(GameData& data, Host& host) {
   if (data.gameState != STATE_TITLE && !host.IsMusicPlaying()) host.PlayMusic();
-  WindUpUnfinishedRule(data);
+  WindUpUnfinishedRule(data, ORDER_STATES_V1);
   data.stateAtTick = data.gameState;
   RunStep(data, host);
   ++data.tickCount;
   const int32_t state = data.gameState;
-  if (state == STATE_TITLE || state == STATE_ENDED) return;
+  if (state == STATE_TITLE || state == STATE_ENDED) return 0;
   if (state != STATE_CPU_STEP_START && state != STATE_CPU_STEP)
     SyncSelection(data, data.selectedUnit, data.targetUnit, 1);
   host.RebuildPlacedModels();
+  return 0;
 }
 
 }  // namespace
 
 void RunGameTickV1(GameData& data, Host& host) {
-  if (data.tick.running) return;
-  data.tick.running = true;
-  RunTick(data, host);
-  data.tick.running = false;
+  RunGuardedTick(data, [&] { return RunTick(data, host); });
 }
 
 }  // namespace first_edition
