@@ -6,6 +6,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "gl_target.h"
 
@@ -41,6 +42,14 @@ platform::model::MeshData Quad(float left, float top, float right, float bottom,
   mesh.materials.resize(1);
   return mesh;
 }
+
+// An effect's quad over a rectangle of clip space at depth z, all of one colour.
+struct Fan {
+  FanVertex vertices[4];
+  Fan(float left, float top, float right, float bottom, float z, uint32_t argb)
+      : vertices{{left, top, z, argb, 0, 0}, {right, top, z, argb, 1, 0}, {right, bottom, z, argb, 1, 1},
+                 {left, bottom, z, argb, 0, 1}} {}
+};
 
 platform::image::Image Solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   platform::image::Image image{4, 4, {}};
@@ -171,7 +180,7 @@ TEST_F(GlDevice, AlphaComesFromTheTextureOrElseTheDiffuseAndBlendsOverThePicture
 TEST_F(GlDevice, EffectsTakeTheVertexColourAddWithDestinationOneAndWriteNoDepth) {
   const TextureId water = device.CreateTexture(Solid(100, 50, 25, 255));
   const MeshId backdrop = Mesh(Quad(-1, 1, 1, -1, 0.8f));
-  const MeshId behind = Mesh(Quad(0, 1, 1, -1, 0.7f));
+  const MeshId behind = Mesh(Quad(0, 1, 1, 0, 0.7f));
   device.SetAmbient(0);
   device.SetLight({{1, 1, 1, 1}, {0, 0, 1}});
   device.SetMaterial(Lit({0, 0, 0.25f, 1}));
@@ -182,19 +191,14 @@ TEST_F(GlDevice, EffectsTakeTheVertexColourAddWithDestinationOneAndWriteNoDepth)
   device.SetDestBlend(DestBlend::One);
   device.SetTexture(water);
   // Top half: in front of the backdrop, added to it. Bottom left: behind it, hidden.
-  const FanVertex front[4] = {{-1, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 1, 0.5f, 0xFFFFFFFF, 1, 0},
-                              {1, 0, 0.5f, 0xFFFFFFFF, 1, 1}, {-1, 0, 0.5f, 0xFFFFFFFF, 0, 1}};
-  const FanVertex hidden[4] = {{-1, 0, 0.9f, 0xFFFFFFFF, 0, 0}, {0, 0, 0.9f, 0xFFFFFFFF, 1, 0},
-                               {0, -1, 0.9f, 0xFFFFFFFF, 1, 1}, {-1, -1, 0.9f, 0xFFFFFFFF, 0, 1}};
-  device.DrawFan(front);
-  device.DrawFan(hidden);
+  device.DrawFan(Fan(-1, 1, 1, 0, 0.5f, 0xFFFFFFFF).vertices);
+  device.DrawFan(Fan(-1, 0, 0, -1, 0.9f, 0xFFFFFFFF).vertices);
   // Back to normal blending: a half-transparent grey fan without texture, in the bottom right.
   device.SetDestBlend(DestBlend::InvSrcAlpha);
   device.SetTexture(0);
-  const FanVertex grey[4] = {{0, 0, 0.5f, 0x80FFFFFF, 0, 0}, {1, 0, 0.5f, 0x80FFFFFF, 1, 0},
-                             {1, -1, 0.5f, 0x80FFFFFF, 1, 1}, {0, -1, 0.5f, 0x80FFFFFF, 0, 1}};
-  device.DrawFan(grey);
-  // The effects wrote no depth: a lit quad at 0.7, behind them but before the backdrop, shows.
+  device.DrawFan(Fan(0, 0, 1, -1, 0.5f, 0x80FFFFFF).vertices);
+  // The effects wrote no depth: a lit quad at 0.7 in the top right, behind the
+  // first fan but before the backdrop, shows.
   device.SetLighting(true);
   device.SetZWrite(true);
   device.SetMaterial(Lit({1, 1, 1, 1}));
@@ -204,7 +208,7 @@ TEST_F(GlDevice, EffectsTakeTheVertexColourAddWithDestinationOneAndWriteNoDepth)
   ExpectColour(At(picture, -0.5f, 0.5f), 100, 50, 89);
   ExpectColour(At(picture, -0.5f, -0.5f), 0, 0, 64);
   ExpectColour(At(picture, 0.5f, 0.5f), 255, 255, 255);
-  ExpectColour(At(picture, 0.5f, -0.5f), 255, 255, 255);
+  ExpectColour(At(picture, 0.5f, -0.5f), 128, 128, 160);
 }
 
 TEST_F(GlDevice, TransformsAreRowVectorsDepthIsZeroToOneAndNoFaceIsCulled) {
