@@ -33,7 +33,7 @@ uint32_t SceneClockMs() {
 
 GameFrame::GameFrame(TickFunction tick) : host_(data_, *scene_, SceneClockMs), tick_(std::move(tick)) {
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
 
 GameFrame::~GameFrame() { Shutdown(); }
@@ -81,7 +81,23 @@ void GameFrame::Shutdown() {
   guard_.reset();
 }
 
+void GameFrame::PostBeat() {
+  // A beat runs after the timer's own call has returned: the timer does not
+  // fire again while that call is in progress, so a tick waiting in a dialog
+  // would stop the frames. Beats that pile up under load are one beat.
+  if (beatPosted_) return;
+  beatPosted_ = true;
+  QMetaObject::invokeMethod(
+      &timer_,
+      [this] {
+        beatPosted_ = false;
+        OnTimer();
+      },
+      Qt::QueuedConnection);
+}
+
 void GameFrame::OnTimer() {
+  ++beats_;
   if (windowActive_ && !tickRunning_) {
     tickRunning_ = true;
     tick_(data_, host_);
