@@ -7,6 +7,9 @@
 #include "game/commands.h"
 #include "game/game_state.h"
 #include "game/game_tick.h"
+#include "headless_scene.h"
+#include "scene/campaign_scene.h"
+#include "scene/first_edition_scene.h"
 
 namespace headless {
 
@@ -22,6 +25,8 @@ const EditionRules CAMPAIGN_RULES{
     .stateEnded = game::STATE_ENDED,
     .endPhase = game::EndPhaseCommand,
     .reconnaissance = game::ReconnaissanceCommand,
+    .placeStartUpModels = scene::PlaceStartUpModels,
+    .sceneHooks = SceneHooksFor,
 };
 
 const EditionRules FIRST_EDITION_RULES{
@@ -36,6 +41,8 @@ const EditionRules FIRST_EDITION_RULES{
     .stateEnded = first_edition::STATE_ENDED,
     .endPhase = first_edition::EndPhaseCommandV1,
     .reconnaissance = nullptr,
+    .placeStartUpModels = scene::PlaceStartUpModelsV1,
+    .sceneHooks = SceneHooksForV1,
 };
 
 }  // namespace headless

@@ -6,6 +6,7 @@
 #include "game/format_text.h"
 #include "game/game_state.h"
 #include "game/new_game.h"
+#include "scene/effects.h"
 #include "utf8_text.h"
 
 namespace headless {
@@ -27,10 +28,17 @@ void HandOver(GameData& data, const char* name, int32_t side) {
 HeadlessGame::HeadlessGame(GameOptions options)
     : options_(std::move(options)),
       data_(std::make_unique<GameData>()),
+      scene_(std::make_unique<scene::SceneData>()),
       player_(options_.player, *options_.rules),
-      host_(*data_, player_, options_.scene) {
+      host_(*data_, player_, options_.rules->sceneHooks(*scene_, [this] { return SceneClock(); })) {
   data_->edition = options_.rules->edition;
   data_->random.srand(options_.gameSeed);
+  options_.rules->placeStartUpModels(*scene_);
+}
+
+uint32_t HeadlessGame::SceneClock() const {
+  // One timer beat of the program per tick.
+  return static_cast<uint32_t>(ticks_ * TICK_MS);
 }
 
 void HeadlessGame::ApplyScenario() {
@@ -50,6 +58,8 @@ bool HeadlessGame::Step() {
   ApplyScenario();
   player_.BeforeTick(data);
   options_.rules->tick(data, host_);
+  // The program updates the effects after every frame.
+  scene::UpdateEffects(*scene_);
   ++ticks_;
   if (data.gameState == options_.rules->stateEnded) {
     end_ = GameEnd::Verdict;

@@ -39,7 +39,7 @@ struct PlayerOptions {
 
 class HeadlessPlayer {
  public:
-  HeadlessPlayer(PlayerOptions options, const EditionRules& rules);
+  explicit HeadlessPlayer(PlayerOptions options, const EditionRules& rules = CAMPAIGN_RULES);
 
   // The input for the coming tick, by the state the game waits in.
   void BeforeTick(game::GameData& data);
