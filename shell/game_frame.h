@@ -20,6 +20,7 @@
 #include "main_window.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
+#include "scene/scene_data.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -47,6 +48,7 @@ class GameFrame {
 
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
+  scene::SceneData& Scene() { return *scene_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }
   MainWindow* Window() const { return window_.get(); }
@@ -74,6 +76,7 @@ class GameFrame {
   void SetActive(bool active);
 
   game::GameData data_;
+  std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
   QtHost host_;
   std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;
