@@ -73,8 +73,8 @@ QImage SeaPicture() {
       // Whole periods across the tile, so it repeats without a seam.
       double swell = std::sin(x * k * 2 + std::sin(y * k) * 1.5) * std::sin(y * k * 3 + std::sin(x * k * 2) * 1.2);
       double t = 0.5 + 0.5 * swell;
-      image.setPixel(x, y, qRgb(14 + static_cast<int>(14 * t), 42 + static_cast<int>(26 * t),
-                                88 + static_cast<int>(34 * t)));
+      image.setPixel(x, y, qRgb(18 + static_cast<int>(6 * t), 48 + static_cast<int>(12 * t),
+                                96 + static_cast<int>(16 * t)));
     }
   return image;
 }

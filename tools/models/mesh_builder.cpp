@@ -37,6 +37,14 @@ void MeshBuilder::AddPolygon(int material, std::vector<Vec3> corners, std::vecto
   for (unsigned i = 1; i + 1 < corners.size(); ++i) triangles_.push_back({{first, first + i, first + i + 1}, material});
 }
 
+void MeshBuilder::Scale(Vec3 f) {
+  for (MeshVertex& v : vertices_) {
+    v.position = {v.position.x * f.x, v.position.y * f.y, v.position.z * f.z};
+    // Normals take the inverse stretch.
+    v.normal = Normalised({v.normal.x / f.x, v.normal.y / f.y, v.normal.z / f.z});
+  }
+}
+
 void MeshBuilder::AddMappedPolygon(int material, const std::vector<Vec3>& corners, Vec3 outward, const UvRect& rect,
                                    Plane plane, bool flipS, bool flipT) {
   auto coords = [plane](Vec3 p) -> std::pair<float, float> {

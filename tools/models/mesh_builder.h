@@ -69,6 +69,9 @@ class MeshBuilder {
   void AddMappedPolygon(int material, const std::vector<Vec3>& corners, Vec3 outward, const UvRect& rect,
                         Plane plane, bool flipS = false, bool flipT = false);
 
+  // Stretches the whole model by the factors along x, y and z.
+  void Scale(Vec3 factors);
+
   const std::vector<XMaterial>& Materials() const { return materials_; }
   const std::vector<MeshVertex>& Vertices() const { return vertices_; }
   // Triangles as vertex indices, each with its material.

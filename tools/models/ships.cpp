@@ -23,13 +23,13 @@ std::string NameOf(Nation nation) { return nation == Nation::Japan ? "jp" : "us"
 constexpr float KEEL = -2.0f;  // under the sea even when the ship bobs up
 
 // A deck seen from above: plank colour, a darker centre line, and the
-// side's marking on the quarterdeck (t = stern near 1).
+// side's marking at markAt along it (0 the bow, 1 the stern).
 UvRect ShipDeck(Atlas& atlas, Nation nation, const char* kind, double markAt) {
   SideColours c = ColoursOf(nation);
   return atlas.Painted(std::string(kind) + "_deck_" + NameOf(nation), 32, 128, [&](QPainter& p, const QRectF& r) {
     p.fillRect(r, c.deck);
     p.fillRect(QRectF(r.center().x() - 1, r.top(), 2, r.height()), c.deck.darker(125));
-    PaintInsignia(p, nation, QPointF(r.center().x(), r.top() + r.height() * markAt), r.width() * 0.36);
+    PaintInsignia(p, nation, QPointF(r.center().x(), r.top() + r.height() * markAt), r.width() * 0.34);
   });
 }
 
@@ -37,7 +37,7 @@ UvRect ShipDeck(Atlas& atlas, Nation nation, const char* kind, double markAt) {
 void Turret(MeshBuilder& mesh, const Skin& skin, float x, float z, float radius, float y0, float y1, int barrels,
             bool aft) {
   Cylinder(mesh, skin, x, z, radius, y0, y1, 6);
-  float length = radius * 2.6f;
+  float length = radius * 1.8f;
   float gauge = radius * 0.13f, y = (y0 + y1) / 2;
   for (int i = 0; i < barrels; ++i) {
     float bx = x + (barrels == 1 ? 0 : (i - (barrels - 1) / 2.0f) * radius * 0.65f);
@@ -50,21 +50,21 @@ void Turret(MeshBuilder& mesh, const Skin& skin, float x, float z, float radius,
 
 void Cruiser(MeshBuilder& mesh, Atlas& atlas, Nation nation, float x, float z) {
   SideColours c = ColoursOf(nation);
-  const float L = 11, deck = 0.55f;
-  Prism(mesh, {0, ShipDeck(atlas, nation, "cruiser", 0.86), atlas.Solid(c.hull)}, HullPlan(x, z, L, 2.0f), KEEL, deck);
+  const float L = 11.5f, deck = 0.55f;
+  Prism(mesh, {0, ShipDeck(atlas, nation, "cruiser", 0.88), atlas.Solid(c.hull)}, HullPlan(x, z, L, 2.2f), KEEL, deck);
   Skin turret = Plain(atlas, c.turret);
   Turret(mesh, turret, x, z - 3.5f, 0.55f, deck, deck + 0.6f, 2, false);
   Turret(mesh, turret, x, z - 2.3f, 0.55f, deck, deck + 1.0f, 2, false);
-  Turret(mesh, turret, x, z + 3.0f, 0.55f, deck, deck + 0.6f, 2, true);
+  Turret(mesh, turret, x, z + 2.2f, 0.55f, deck, deck + 0.6f, 2, true);
   Skin upper = Plain(atlas, c.superstructure, c.superstructure.darker(110));
-  Box(mesh, upper, {x - 0.6f, deck, z - 1.6f}, {x + 0.6f, deck + 1.2f, z + 1.9f});
+  Box(mesh, upper, {x - 0.6f, deck, z - 1.6f}, {x + 0.6f, deck + 1.2f, z + 1.4f});
   Box(mesh, upper, {x - 0.35f, deck + 1.2f, z - 1.4f}, {x + 0.35f, deck + 2.8f, z - 0.5f});
   Cylinder(mesh, Plain(atlas, QColor(40, 40, 44), c.superstructure), x, z + 0.6f, 0.32f, deck + 1.2f, deck + 2.2f, 6);
 }
 
 void Carrier(MeshBuilder& mesh, Atlas& atlas, Nation nation, float x, float z) {
   SideColours c = ColoursOf(nation);
-  const float L = 14.5f, hull = 1.3f, deck = 1.6f;
+  const float L = 13.6f, hull = 1.3f, deck = 1.6f;
   Prism(mesh, Plain(atlas, c.hull), HullPlan(x, z, L, 2.6f), KEEL, hull);
   UvRect flightDeck = atlas.Painted("flight_deck_" + NameOf(nation), 32, 128, [&](QPainter& p, const QRectF& r) {
     bool japan = nation == Nation::Japan;
@@ -87,42 +87,50 @@ void Carrier(MeshBuilder& mesh, Atlas& atlas, Nation nation, float x, float z) {
 
 void Battleship(MeshBuilder& mesh, Atlas& atlas, Nation nation, float x, float z) {
   SideColours c = ColoursOf(nation);
-  const float L = 14.5f, deck = 0.8f;
-  Prism(mesh, {0, ShipDeck(atlas, nation, "battleship", 0.87), atlas.Solid(c.hull)}, HullPlan(x, z, L, 3.1f), KEEL,
+  const float L = 13.4f, deck = 0.8f;
+  // The marking between the superstructure and the aft turret.
+  Prism(mesh, {0, ShipDeck(atlas, nation, "battleship", 0.68), atlas.Solid(c.hull)}, HullPlan(x, z, L, 3.1f), KEEL,
         deck);
   Skin turret = Plain(atlas, c.turret.darker(105), c.turret);
-  Turret(mesh, turret, x, z - 4.2f, 1.0f, deck, deck + 0.9f, 3, false);
-  Turret(mesh, turret, x, z - 2.3f, 1.0f, deck, deck + 1.5f, 3, false);
-  Turret(mesh, turret, x, z + 3.6f, 1.0f, deck, deck + 0.9f, 3, true);
+  Turret(mesh, turret, x, z - 4.0f, 1.0f, deck, deck + 0.9f, 3, false);
+  Turret(mesh, turret, x, z - 2.2f, 1.0f, deck, deck + 1.5f, 3, false);
+  Turret(mesh, turret, x, z + 4.3f, 1.0f, deck, deck + 0.9f, 3, true);
   Skin upper = Plain(atlas, c.superstructure, c.superstructure.darker(110));
-  Box(mesh, upper, {x - 1.0f, deck, z - 1.2f}, {x + 1.0f, deck + 1.6f, z + 2.3f});
-  Box(mesh, upper, {x - 0.6f, deck + 1.6f, z - 1.0f}, {x + 0.6f, deck + 4.2f, z + 0.2f});
-  Box(mesh, upper, {x - 0.8f, deck + 4.2f, z - 1.1f}, {x + 0.8f, deck + 4.7f, z + 0.3f});
-  Cylinder(mesh, Plain(atlas, QColor(40, 40, 44), c.superstructure), x, z + 1.3f, 0.5f, deck + 1.6f, deck + 3.2f, 6);
+  Box(mesh, upper, {x - 1.0f, deck, z - 1.1f}, {x + 1.0f, deck + 1.6f, z + 1.3f});
+  Box(mesh, upper, {x - 0.6f, deck + 1.6f, z - 0.9f}, {x + 0.6f, deck + 4.2f, z + 0.1f});
+  Box(mesh, upper, {x - 0.8f, deck + 4.2f, z - 1.0f}, {x + 0.8f, deck + 4.7f, z + 0.2f});
+  Cylinder(mesh, Plain(atlas, QColor(40, 40, 44), c.superstructure), x, z + 0.75f, 0.45f, deck + 1.6f, deck + 3.2f, 6);
+}
+
+// From the overview camera, 375 above, a cell is some 40 pixels wide: the
+// groups are drawn larger than built (and broader still) to fill their cells.
+MeshBuilder Enlarged(MeshBuilder mesh) {
+  mesh.Scale({1.35f, 1.15f, 1.2f});
+  return mesh;
 }
 
 }  // namespace
 
 MeshBuilder CruiserGroup(Atlas& atlas, Nation nation) {
   MeshBuilder mesh = UnitMesh();
-  Cruiser(mesh, atlas, nation, 0, -1.8f);
-  Cruiser(mesh, atlas, nation, -3.4f, 1.6f);
-  Cruiser(mesh, atlas, nation, 3.4f, 1.6f);
-  return mesh;
+  Cruiser(mesh, atlas, nation, 0, -1.6f);
+  Cruiser(mesh, atlas, nation, -3.2f, 1.5f);
+  Cruiser(mesh, atlas, nation, 3.2f, 1.5f);
+  return Enlarged(mesh);
 }
 
 MeshBuilder CarrierGroup(Atlas& atlas, Nation nation) {
   MeshBuilder mesh = UnitMesh();
-  Carrier(mesh, atlas, nation, -2.4f, -0.6f);
-  Carrier(mesh, atlas, nation, 2.4f, 0.6f);
-  return mesh;
+  Carrier(mesh, atlas, nation, -2.3f, -0.4f);
+  Carrier(mesh, atlas, nation, 2.3f, 0.4f);
+  return Enlarged(mesh);
 }
 
 MeshBuilder BattleshipGroup(Atlas& atlas, Nation nation) {
   MeshBuilder mesh = UnitMesh();
-  Battleship(mesh, atlas, nation, -2.3f, -0.8f);
-  Battleship(mesh, atlas, nation, 2.3f, 0.8f);
-  return mesh;
+  Battleship(mesh, atlas, nation, -2.2f, -0.6f);
+  Battleship(mesh, atlas, nation, 2.2f, 0.6f);
+  return Enlarged(mesh);
 }
 
 MeshBuilder Base(Atlas& atlas, Nation nation) {
