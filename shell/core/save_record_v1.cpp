@@ -32,18 +32,10 @@ constexpr void Walk(Io& io, R& r) {
 static_assert(WalkedSize<UnitRecordV1>() == first_edition::UNIT_RECORD_V1_SIZE);
 static_assert(WalkedSize<SaveRecordV1>() == SAVE_RECORD_V1_SIZE);
 
-SaveBytesV1 EncodeSaveRecordV1(const SaveRecordV1& record) {
-  SaveBytesV1 bytes{};
-  ByteWriter writer(bytes);
-  Walk(writer, record);
-  return bytes;
-}
+SaveBytesV1 EncodeSaveRecordV1(const SaveRecordV1& record) { return EncodeRecord<SAVE_RECORD_V1_SIZE>(record); }
 
 SaveRecordV1 DecodeSaveRecordV1(std::span<const uint8_t, SAVE_RECORD_V1_SIZE> bytes) {
-  SaveRecordV1 record{};
-  ByteReader reader(bytes);
-  Walk(reader, record);
-  return record;
+  return DecodeRecord<SaveRecordV1>(bytes);
 }
 
 SaveRecordV1 RecordFromGameV1(const game::GameData& data) {
