@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <chrono>
 #include <ctime>
 
 #include "commands.h"
@@ -9,6 +10,8 @@
 #include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
+#include "scene/campaign_scene.h"
+#include "scene/effects.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -20,11 +23,17 @@ namespace {
 constexpr int TIMER_MS = 22;
 const char* const WINDOW_CLASS = "Tarbeck";
 
+// The scene's clock: milliseconds of a steady clock, wrapping as a 32-bit count.
+uint32_t SceneClockMs() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick) : host_(data_), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick) : host_(data_, *scene_, SceneClockMs), tick_(std::move(tick)) {
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
 
 GameFrame::~GameFrame() { Shutdown(); }
@@ -55,6 +64,7 @@ bool GameFrame::Start() {
   });
   host_.SetMainWindow(window_.get());
 
+  scene::PlaceStartUpModels(*scene_);
   data_.gameState = game::STATE_TITLE;
 
   window_->show();
@@ -71,7 +81,23 @@ void GameFrame::Shutdown() {
   guard_.reset();
 }
 
+void GameFrame::PostBeat() {
+  // A beat runs after the timer's own call has returned: the timer does not
+  // fire again while that call is in progress, so a tick waiting in a dialog
+  // would stop the frames. Beats that pile up under load are one beat.
+  if (beatPosted_) return;
+  beatPosted_ = true;
+  QMetaObject::invokeMethod(
+      &timer_,
+      [this] {
+        beatPosted_ = false;
+        OnTimer();
+      },
+      Qt::QueuedConnection);
+}
+
 void GameFrame::OnTimer() {
+  ++beats_;
   if (windowActive_ && !tickRunning_) {
     tickRunning_ = true;
     tick_(data_, host_);
@@ -79,6 +105,8 @@ void GameFrame::OnTimer() {
     RunQueued();
   }
   if (window_) window_->View()->RenderFrame();
+  // After every frame, also while the tick is paused: the effects move on.
+  scene::UpdateEffects(*scene_);
 }
 
 void GameFrame::Apply(std::function<void()> action) {

@@ -20,6 +20,7 @@
 #include "main_window.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
+#include "scene/scene_data.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -47,11 +48,14 @@ class GameFrame {
 
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
+  scene::SceneData& Scene() { return *scene_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }
   MainWindow* Window() const { return window_.get(); }
   bool WindowActive() const { return windowActive_; }
   bool TickRunning() const { return tickRunning_; }
+  // How many timer beats have been handled so far.
+  int64_t Beats() const { return beats_; }
 
   // One timer beat.
   void OnTimer();
@@ -66,11 +70,13 @@ class GameFrame {
   void RequestQuit() { quitRequested_ = true; }
 
  private:
+  void PostBeat();
   void Apply(std::function<void()> action);
   void RunQueued();
   void SetActive(bool active);
 
   game::GameData data_;
+  std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
   QtHost host_;
   std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;
@@ -78,6 +84,8 @@ class GameFrame {
   std::unique_ptr<MainWindow> window_;
   QTimer timer_;
   std::deque<std::function<void()>> queued_;
+  int64_t beats_ = 0;
+  bool beatPosted_ = false;
   bool windowActive_ = false;
   bool tickRunning_ = false;
   bool quitRequested_ = false;

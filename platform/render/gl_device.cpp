@@ -1,0 +1,366 @@
+#include "platform/render/gl_device.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLVersionFunctionsFactory>
+#include <array>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/render/gl_program.h"
+#include "platform/render/gl_text.h"
+#include "platform/render/resource_checks.h"
+
+namespace platform::render {
+
+namespace {
+
+static_assert(sizeof(model::MeshVertex) == 32);
+
+// The inverse transpose of a matrix's upper 3 × 3, row-major: the cofactors
+// over the determinant (all zero for a singular matrix).
+std::array<float, 9> NormalMatrix(const Matrix& matrix) {
+  const auto& m = matrix.m;
+  std::array<float, 9> cofactors = {
+      m[1][1] * m[2][2] - m[1][2] * m[2][1], m[1][2] * m[2][0] - m[1][0] * m[2][2],
+      m[1][0] * m[2][1] - m[1][1] * m[2][0], m[0][2] * m[2][1] - m[0][1] * m[2][2],
+      m[0][0] * m[2][2] - m[0][2] * m[2][0], m[0][1] * m[2][0] - m[0][0] * m[2][1],
+      m[0][1] * m[1][2] - m[0][2] * m[1][1], m[0][2] * m[1][0] - m[0][0] * m[1][2],
+      m[0][0] * m[1][1] - m[0][1] * m[1][0]};
+  const float determinant = m[0][0] * cofactors[0] + m[0][1] * cofactors[1] + m[0][2] * cofactors[2];
+  for (float& value : cofactors) value = determinant == 0 ? 0 : value / determinant;
+  return cofactors;
+}
+
+std::array<float, 4> ArgbColour(uint32_t argb) {
+  return {static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
+          static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f};
+}
+
+struct GlMesh {
+  GLuint vertexArray = 0, vertices = 0, indices = 0;
+  std::vector<std::pair<size_t, GLsizei>> subsets;  // byte offset and index count of each subset
+};
+
+class GlDevice final : public Device {
+ public:
+  GlDevice(QOpenGLFunctions_3_3_Core& gl, GlProgram program, GlTarget target)
+      : gl_(gl), program_(program), target_(std::move(target)), text_(gl) {
+    gl_.glEnable(GL_DEPTH_TEST);
+    gl_.glDepthFunc(GL_LEQUAL);
+    gl_.glDisable(GL_CULL_FACE);
+    gl_.glEnable(GL_BLEND);
+    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.glActiveTexture(GL_TEXTURE0);
+    gl_.glUseProgram(program_.program);
+    gl_.glUniform1i(program_.picture, 0);
+    MakeFanBuffer();
+    UploadTransforms();
+    SetLight({});
+    SetLighting(true);
+    SetAmbient(0);
+    SetMaterial({});
+    SetTexture(0);
+    SetZWrite(true);
+  }
+
+  ~GlDevice() override {
+    for (auto& [id, mesh] : meshes_) DeleteMesh(mesh);
+    for (auto& [id, texture] : textures_) gl_.glDeleteTextures(1, &texture);
+    text_.ReleaseAll();
+    gl_.glDeleteVertexArrays(1, &fanArray_);
+    gl_.glDeleteBuffers(1, &fanBuffer_);
+    program_.Release(gl_);
+  }
+
+  TextureId CreateTexture(const image::Image& image) override {
+    if (!IsValidImage(image)) return 0;
+    GLuint texture = 0;
+    gl_.glGenTextures(1, &texture);
+    gl_.glBindTexture(GL_TEXTURE_2D, texture);
+    gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+    gl_.glGenerateMipmap(GL_TEXTURE_2D);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const TextureId id = nextHandle_++;
+    textures_.emplace(id, texture);
+    BindTexture();
+    return id;
+  }
+
+  MeshId CreateMesh(const model::MeshData& data) override {
+    if (!IsValidMesh(data)) return 0;
+    GlMesh mesh;
+    std::vector<uint32_t> indices;
+    for (const std::vector<uint32_t>& subset : data.subsets) {
+      mesh.subsets.emplace_back(indices.size() * sizeof(uint32_t), static_cast<GLsizei>(subset.size()));
+      indices.insert(indices.end(), subset.begin(), subset.end());
+    }
+    gl_.glGenVertexArrays(1, &mesh.vertexArray);
+    gl_.glBindVertexArray(mesh.vertexArray);
+    gl_.glGenBuffers(1, &mesh.vertices);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, mesh.vertices);
+    gl_.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(model::MeshVertex)),
+                     data.vertices.data(), GL_STATIC_DRAW);
+    gl_.glGenBuffers(1, &mesh.indices);
+    gl_.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    gl_.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                     indices.data(), GL_STATIC_DRAW);
+    constexpr GLsizei stride = sizeof(model::MeshVertex);
+    Attribute(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride, offsetof(model::MeshVertex, position));
+    Attribute(ATTRIBUTE_NORMAL, 3, GL_FLOAT, GL_FALSE, stride, offsetof(model::MeshVertex, normal));
+    Attribute(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride, offsetof(model::MeshVertex, uv));
+    gl_.glBindVertexArray(0);
+    const MeshId id = nextHandle_++;
+    meshes_.emplace(id, mesh);
+    return id;
+  }
+
+  FontId CreateFont(const FontDesc& desc) override {
+    const FontId id = nextHandle_++;
+    text_.AddFont(id, desc);
+    return id;
+  }
+
+  void ReleaseTexture(TextureId texture) override {
+    auto found = textures_.find(texture);
+    if (found == textures_.end()) return;
+    gl_.glDeleteTextures(1, &found->second);
+    textures_.erase(found);
+    BindTexture();
+  }
+
+  void ReleaseMesh(MeshId mesh) override {
+    auto found = meshes_.find(mesh);
+    if (found == meshes_.end()) return;
+    DeleteMesh(found->second);
+    meshes_.erase(found);
+  }
+
+  void ReleaseFont(FontId font) override { text_.ReleaseFont(font); }
+
+  void Clear(uint32_t argb, float depth) override {
+    BindTarget();
+    const std::array<float, 4> colour = ArgbColour(argb);
+    gl_.glClearColor(colour[0], colour[1], colour[2], colour[3]);
+    gl_.glClearDepth(depth);
+    gl_.glDepthMask(GL_TRUE);  // a clear writes depth whatever the z-write state
+    gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gl_.glDepthMask(zWrite_ ? GL_TRUE : GL_FALSE);
+  }
+
+  bool BeginScene() override {
+    BindTarget();
+    return true;
+  }
+
+  void EndScene() override {}
+
+  void Present() override {
+    text_.EndFrame();
+    if (target_.present) target_.present();
+    else gl_.glFlush();
+  }
+
+  void SetTransform(TransformKind kind, const Matrix& matrix) override {
+    switch (kind) {
+      case TransformKind::World: world_ = matrix; break;
+      case TransformKind::View: view_ = matrix; break;
+      case TransformKind::Projection: projection_ = matrix; break;
+    }
+    UploadTransform(kind);
+  }
+
+  void SetLight(const DirectionalLight& light) override {
+    // The original device normalised a light's direction itself.
+    const Vec3& d = light.direction;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    const float scale = length > 0 ? 1 / length : 0;
+    gl_.glUniform3f(program_.lightDirection, d.x * scale, d.y * scale, d.z * scale);
+    UploadColour(program_.lightDiffuse, light.diffuse);
+  }
+
+  void SetLighting(bool enabled) override {
+    lighting_ = enabled;
+    gl_.glUniform1i(program_.lighting, enabled ? 1 : 0);
+  }
+
+  void SetAmbient(uint32_t argb) override {
+    const std::array<float, 4> colour = ArgbColour(argb);
+    gl_.glUniform4fv(program_.ambient, 1, colour.data());
+  }
+
+  void SetZWrite(bool enabled) override {
+    zWrite_ = enabled;
+    gl_.glDepthMask(enabled ? GL_TRUE : GL_FALSE);
+  }
+
+  void SetDestBlend(DestBlend blend) override {
+    destBlend_ = blend;
+    gl_.glBlendFunc(GL_SRC_ALPHA, blend == DestBlend::One ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  void SetMaterial(const Material& material) override {
+    UploadColour(program_.materialDiffuse, material.diffuse);
+    UploadColour(program_.materialAmbient, material.ambient);
+    UploadColour(program_.materialEmissive, material.emissive);
+  }
+
+  void SetTexture(TextureId texture) override {
+    texture_ = texture;
+    BindTexture();
+  }
+
+  void DrawSubset(MeshId mesh, uint32_t subset) override {
+    auto found = meshes_.find(mesh);
+    if (found == meshes_.end() || subset >= found->second.subsets.size()) return;
+    const auto [offset, count] = found->second.subsets[subset];
+    if (count == 0) return;
+    gl_.glUniform1i(program_.vertexColour, 0);
+    gl_.glBindVertexArray(found->second.vertexArray);
+    gl_.glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
+  }
+
+  void DrawFan(const FanVertex (&vertices)[4]) override { DrawQuad(vertices); }
+
+  void DrawText(FontId font, const Rect& rect, std::string_view utf8, TextAlign align, uint32_t argb) override {
+    if (!text_.HasFont(font) || utf8.empty()) return;
+    const GlTextCache::Line& line = text_.Get(font, utf8, argb);
+    int32_t penX = rect.left;
+    if (align == TextAlign::Centre) penX += (rect.right - rect.left - line.advance) / 2;
+    const float left = static_cast<float>(penX - line.penX), top = static_cast<float>(rect.top);
+    const float right = left + static_cast<float>(line.width), bottom = top + static_cast<float>(line.height);
+    const FanVertex quad[4] = {{left, top, 0, 0xFFFFFFFF, 0, 0},
+                               {right, top, 0, 0xFFFFFFFF, 1, 0},
+                               {right, bottom, 0, 0xFFFFFFFF, 1, 1},
+                               {left, bottom, 0, 0xFFFFFFFF, 0, 1}};
+
+    // Text lies over the picture in pixels of the target, with plain alpha
+    // blending and no depth test; the scene's states come back afterwards.
+    Matrix pixels;
+    pixels.m[0][0] = 2.0f / static_cast<float>(target_.width);
+    pixels.m[1][1] = -2.0f / static_cast<float>(target_.height);
+    pixels.m[2][2] = 0;
+    pixels.m[3][0] = -1;
+    pixels.m[3][1] = 1;
+    pixels.m[3][2] = 0.5f;
+    const Matrix identity;
+    UploadMatrix(program_.world, identity);
+    UploadMatrix(program_.view, identity);
+    UploadMatrix(program_.projection, pixels);
+    gl_.glUniform1i(program_.lighting, 0);
+    gl_.glUniform1i(program_.textured, 1);
+    gl_.glBindTexture(GL_TEXTURE_2D, line.texture);
+    gl_.glDisable(GL_DEPTH_TEST);
+    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    DrawQuad(quad);
+
+    gl_.glEnable(GL_DEPTH_TEST);
+    SetDestBlend(destBlend_);
+    SetLighting(lighting_);
+    BindTexture();
+    UploadTransforms();
+  }
+
+ private:
+  void Attribute(GLuint place, GLint size, GLenum type, GLboolean normalised, GLsizei stride, size_t offset) {
+    gl_.glEnableVertexAttribArray(place);
+    gl_.glVertexAttribPointer(place, size, type, normalised, stride, reinterpret_cast<const void*>(offset));
+  }
+
+  void MakeFanBuffer() {
+    gl_.glGenVertexArrays(1, &fanArray_);
+    gl_.glBindVertexArray(fanArray_);
+    gl_.glGenBuffers(1, &fanBuffer_);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, fanBuffer_);
+    gl_.glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(FanVertex), nullptr, GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(FanVertex);
+    Attribute(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride, offsetof(FanVertex, x));
+    // ARGB in a little-endian word is the bytes B, G, R, A.
+    Attribute(ATTRIBUTE_COLOUR, GL_BGRA, GL_UNSIGNED_BYTE, GL_TRUE, stride, offsetof(FanVertex, argb));
+    Attribute(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride, offsetof(FanVertex, u));
+    // No normals: the attribute keeps its default (0, 0, 0).
+    gl_.glBindVertexArray(0);
+  }
+
+  void DrawQuad(const FanVertex (&vertices)[4]) {
+    gl_.glUniform1i(program_.vertexColour, 1);
+    gl_.glBindVertexArray(fanArray_);
+    gl_.glBindBuffer(GL_ARRAY_BUFFER, fanBuffer_);
+    gl_.glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STREAM_DRAW);
+    gl_.glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+  }
+
+  void DeleteMesh(GlMesh& mesh) {
+    gl_.glDeleteVertexArrays(1, &mesh.vertexArray);
+    gl_.glDeleteBuffers(1, &mesh.vertices);
+    gl_.glDeleteBuffers(1, &mesh.indices);
+  }
+
+  void BindTarget() {
+    gl_.glBindFramebuffer(GL_FRAMEBUFFER, target_.framebuffer);
+    gl_.glViewport(0, 0, target_.width, target_.height);
+  }
+
+  // The texture set on stage 0, or none when it is 0 or was released.
+  void BindTexture() {
+    auto found = textures_.find(texture_);
+    const bool textured = found != textures_.end();
+    gl_.glBindTexture(GL_TEXTURE_2D, textured ? found->second : 0);
+    gl_.glUniform1i(program_.textured, textured ? 1 : 0);
+  }
+
+  void UploadMatrix(GLint place, const Matrix& matrix) { gl_.glUniformMatrix4fv(place, 1, GL_FALSE, &matrix.m[0][0]); }
+
+  void UploadTransform(TransformKind kind) {
+    switch (kind) {
+      case TransformKind::World: {
+        UploadMatrix(program_.world, world_);
+        const std::array<float, 9> normals = NormalMatrix(world_);
+        gl_.glUniformMatrix3fv(program_.normalMatrix, 1, GL_FALSE, normals.data());
+        break;
+      }
+      case TransformKind::View: UploadMatrix(program_.view, view_); break;
+      case TransformKind::Projection: UploadMatrix(program_.projection, projection_); break;
+    }
+  }
+
+  void UploadTransforms() {
+    for (TransformKind kind : {TransformKind::World, TransformKind::View, TransformKind::Projection})
+      UploadTransform(kind);
+  }
+
+  void UploadColour(GLint place, const Colour& colour) { gl_.glUniform4f(place, colour.r, colour.g, colour.b, colour.a); }
+
+  QOpenGLFunctions_3_3_Core& gl_;
+  GlProgram program_;
+  GlTarget target_;
+  GlTextCache text_;
+  GLuint fanArray_ = 0, fanBuffer_ = 0;
+  uint32_t nextHandle_ = 1;
+  std::map<MeshId, GlMesh> meshes_;
+  std::map<TextureId, GLuint> textures_;
+  Matrix world_, view_, projection_;
+  bool lighting_ = true;
+  bool zWrite_ = true;
+  DestBlend destBlend_ = DestBlend::InvSrcAlpha;
+  TextureId texture_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Device> CreateGlDevice(GlTarget target) {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  if (context == nullptr || context->format().version() < std::make_pair(3, 3)) return nullptr;
+  auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_3_3_Core>(context);
+  if (gl == nullptr || !gl->initializeOpenGLFunctions()) return nullptr;
+  GlProgram program;
+  if (!program.Build(*gl)) return nullptr;
+  return std::make_unique<GlDevice>(*gl, program, std::move(target));
+}
+
+}  // namespace platform::render
