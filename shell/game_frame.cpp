@@ -24,7 +24,7 @@ const char* const WINDOW_CLASS = "Tarbeck";
 
 GameFrame::GameFrame(TickFunction tick) : host_(data_), tick_(std::move(tick)) {
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
 
 GameFrame::~GameFrame() { Shutdown(); }
@@ -71,7 +71,23 @@ void GameFrame::Shutdown() {
   guard_.reset();
 }
 
+void GameFrame::PostBeat() {
+  // A beat runs after the timer's own call has returned: the timer does not
+  // fire again while that call is in progress, so a tick waiting in a dialog
+  // would stop the frames. Beats that pile up under load are one beat.
+  if (beatPosted_) return;
+  beatPosted_ = true;
+  QMetaObject::invokeMethod(
+      &timer_,
+      [this] {
+        beatPosted_ = false;
+        OnTimer();
+      },
+      Qt::QueuedConnection);
+}
+
 void GameFrame::OnTimer() {
+  ++beats_;
   if (windowActive_ && !tickRunning_) {
     tickRunning_ = true;
     tick_(data_, host_);

@@ -52,6 +52,8 @@ class GameFrame {
   MainWindow* Window() const { return window_.get(); }
   bool WindowActive() const { return windowActive_; }
   bool TickRunning() const { return tickRunning_; }
+  // How many timer beats have been handled so far.
+  int64_t Beats() const { return beats_; }
 
   // One timer beat.
   void OnTimer();
@@ -66,6 +68,7 @@ class GameFrame {
   void RequestQuit() { quitRequested_ = true; }
 
  private:
+  void PostBeat();
   void Apply(std::function<void()> action);
   void RunQueued();
   void SetActive(bool active);
@@ -78,6 +81,8 @@ class GameFrame {
   std::unique_ptr<MainWindow> window_;
   QTimer timer_;
   std::deque<std::function<void()>> queued_;
+  int64_t beats_ = 0;
+  bool beatPosted_ = false;
   bool windowActive_ = false;
   bool tickRunning_ = false;
   bool quitRequested_ = false;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include "activation_keeper.h"
 #include "game_text.h"
 #include "resources/menus.h"
 #include "window_metrics.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow() {
   BuildMenuBar();
   setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT + menuBar()->sizeHint().height());
   move(WINDOW_X, WINDOW_Y);
+  new ActivationKeeper(this);
 }
 
 void MainWindow::BuildMenuBar() {

@@ -3,6 +3,8 @@
 // resizable, 850 x 650 at 50, 50 as the game measures it; the menu bar
 // "IDM_MENU1" over the drawing area; the right-click menu "MYMENU". It turns
 // what happens to it into calls of its handlers and decides nothing itself.
+// When a window of the program that held the activation closes, the
+// activation comes back (shell/activation_keeper.h).
 #include <QMainWindow>
 #include <QMenu>
 #include <functional>
