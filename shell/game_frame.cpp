@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
+#include "platform/audio/open_sound_output.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -22,7 +23,9 @@ const char* const WINDOW_CLASS = "Tarbeck";
 
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick) : host_(data_), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick)
+    : sound_(platform::audio::OpenSoundOutput()), host_(data_), tick_(std::move(tick)) {
+  host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
@@ -66,6 +69,7 @@ void GameFrame::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   timer_.stop();
+  music_.Shutdown();
   host_.SetMainWindow(nullptr);
   window_.reset();
   guard_.reset();

@@ -17,4 +17,18 @@ void QtHost::ShowFleetDialog(const char*, const char*) {
   RunFleetDialog(data_, messageCaption_);
 }
 
+void QtHost::InitMusic() {
+  if (music_) music_->InitBackground("data\\rbutai.mid");
+}
+
+bool QtHost::IsMusicPlaying() { return music_ && music_->IsBackgroundPlaying(); }
+
+void QtHost::PlayMusic() {
+  if (music_) music_->PlayBackground();
+}
+
+void QtHost::StartLoopingMusic() {
+  if (music_) music_->StartLooping();
+}
+
 }  // namespace shell

@@ -1,14 +1,15 @@
 #pragma once
 // The program's side of game::Host: the rules' messages and questions go to
 // the message dialogs, the fleet organisation to its dialog (titled with the
-// last message's caption). The scene, music and movie players are not in the
-// program yet, so their calls do nothing.
+// last message's caption), the music to the game's music players. The scene
+// and the movie player are not in the program yet, so their calls do nothing.
 #include <QPointer>
 #include <QWidget>
 #include <string>
 
 #include "game/game_data.h"
 #include "game/host.h"
+#include "media/game_music.h"
 
 namespace shell {
 
@@ -18,6 +19,8 @@ class QtHost : public game::Host {
 
   // The window that owns the messages the rules give to it.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+  // The music players that the music calls go to (none: silence).
+  void SetMusic(media::GameMusic* music) { music_ = music; }
 
   // The caption of the last message (at most 99 bytes); it stays after the
   // dialog has closed.
@@ -27,10 +30,10 @@ class QtHost : public game::Host {
                       game::MessageOwner owner) override;
   void ShowFleetDialog(const char* text, const char* caption) override;
   void PlayMovie(int32_t) override {}
-  void InitMusic() override {}
-  bool IsMusicPlaying() override { return false; }
-  void PlayMusic() override {}
-  void StartLoopingMusic() override {}
+  void InitMusic() override;
+  bool IsMusicPlaying() override;
+  void PlayMusic() override;
+  void StartLoopingMusic() override;
   void AddSmoke(int32_t, int32_t, float, int32_t, int32_t, bool) override {}
   void AddWaterColumn(int32_t, float) override {}
   void ShowBoard(game::Board) override {}
@@ -39,6 +42,7 @@ class QtHost : public game::Host {
  private:
   game::GameData& data_;
   QPointer<QWidget> mainWindow_;
+  media::GameMusic* music_ = nullptr;
   std::string messageCaption_;
 };
 
