@@ -22,6 +22,7 @@
 #include "platform/audio/sound_output.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
+#include "scene/scene_data.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -50,6 +51,7 @@ class GameFrame {
 
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
+  scene::SceneData& Scene() { return *scene_; }
   media::GameMusic& Music() { return music_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }
@@ -78,6 +80,7 @@ class GameFrame {
   void SetActive(bool active);
 
   game::GameData data_;
+  std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
   // The program's one sound output, which the movies' sound mixes into.
   std::unique_ptr<platform::audio::SoundOutput> sound_;
   // The background music (`GameFrame.audio`, `GameFrame.bgmSegment`) and the

@@ -2,6 +2,7 @@
 
 #include "fleet_dialog.h"
 #include "message_dialog.h"
+#include "scene/campaign_scene.h"
 
 namespace shell {
 
@@ -30,5 +31,18 @@ void QtHost::PlayMusic() {
 void QtHost::StartLoopingMusic() {
   if (music_) music_->StartLooping();
 }
+
+void QtHost::AddSmoke(int32_t unitIndex, int32_t frame, float scale, int32_t pitchRange, int32_t rollRange,
+                      bool drift) {
+  scene::AddSmokeAtUnit(scene_, data_, unitIndex, frame, scale, pitchRange, rollRange, drift);
+}
+
+void QtHost::AddWaterColumn(int32_t unitIndex, float scale) {
+  scene::AddWaterColumnAtUnit(scene_, data_, unitIndex, scale);
+}
+
+void QtHost::ShowBoard(game::Board board) { scene::ShowBoard(scene_, board); }
+
+void QtHost::RebuildPlacedModels() { scene::RebuildPlacedModels(scene_, data_, clockMs_()); }
 
 }  // namespace shell

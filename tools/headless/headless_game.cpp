@@ -7,6 +7,8 @@
 #include "game/game_state.h"
 #include "game/game_tick.h"
 #include "game/new_game.h"
+#include "headless_scene.h"
+#include "scene/campaign_scene.h"
 #include "utf8_text.h"
 
 namespace headless {
@@ -28,9 +30,16 @@ void HandOver(GameData& data, const char* name, int32_t side) {
 HeadlessGame::HeadlessGame(GameOptions options)
     : options_(std::move(options)),
       data_(std::make_unique<GameData>()),
+      scene_(std::make_unique<scene::SceneData>()),
       player_(options_.player),
-      host_(*data_, player_, options_.scene) {
+      host_(*data_, player_, SceneHooksFor(*scene_, [this] { return SceneClock(); })) {
   data_->random.srand(options_.gameSeed);
+  scene::PlaceStartUpModels(*scene_);
+}
+
+uint32_t HeadlessGame::SceneClock() const {
+  // One timer beat of the program per tick.
+  return static_cast<uint32_t>(ticks_ * TICK_MS);
 }
 
 void HeadlessGame::ApplyScenario() {
@@ -50,6 +59,8 @@ bool HeadlessGame::Step() {
   ApplyScenario();
   player_.BeforeTick(data);
   RunGameTick(data, host_);
+  // The program updates the effects after every frame.
+  scene::UpdateEffects(*scene_);
   ++ticks_;
   if (data.gameState == STATE_ENDED) {
     end_ = GameEnd::Verdict;

@@ -9,6 +9,7 @@
 #include "game/game_data.h"
 #include "headless_host.h"
 #include "headless_player.h"
+#include "scene/scene_data.h"
 
 namespace headless {
 
@@ -29,10 +30,12 @@ struct GameOptions {
   PlayerOptions player;
   Scenario scenario = Scenario::Plain;
   int64_t maxTicks = 5'000'000;
-  SceneHooks scene;
 };
 
 enum class GameEnd { Verdict, Stalled, TickLimit };
+
+// The program's timer beat.
+inline constexpr int64_t TICK_MS = 22;
 
 class HeadlessGame {
  public:
@@ -48,15 +51,18 @@ class HeadlessGame {
   GameEnd Run();
 
   game::GameData& Data() { return *data_; }
+  scene::SceneData& Scene() { return *scene_; }
   const HeadlessHost& Host() const { return host_; }
   int64_t Ticks() const { return ticks_; }
   GameEnd End() const { return end_; }
 
  private:
   void ApplyScenario();
+  uint32_t SceneClock() const;
 
   GameOptions options_;
   std::unique_ptr<game::GameData> data_;
+  std::unique_ptr<scene::SceneData> scene_;
   HeadlessPlayer player_;
   HeadlessHost host_;
   int64_t ticks_ = 0;
