@@ -1,11 +1,12 @@
 #pragma once
-// One campaign game played headless, tick by tick through RunGameTick, from
-// the title board to the verdict.
+// One game of either edition played headless, tick by tick through its state
+// machine, from the title board to the verdict.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "edition_rules.h"
 #include "game/game_data.h"
 #include "headless_host.h"
 #include "headless_player.h"
@@ -13,7 +14,7 @@
 
 namespace headless {
 
-// Situations set up at fixed points of a game, so that a short game shows a
+// Situations set up at fixed points of a campaign game, so that a short game shows a
 // rule that a random player seldom reaches.
 enum class Scenario {
   Plain,
@@ -26,6 +27,7 @@ enum class Scenario {
 };
 
 struct GameOptions {
+  const EditionRules* rules = &CAMPAIGN_RULES;
   uint32_t gameSeed = 1;  // the game's generator (srand at start-up)
   PlayerOptions player;
   Scenario scenario = Scenario::Plain;

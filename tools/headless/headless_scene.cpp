@@ -1,6 +1,7 @@
 #include "headless_scene.h"
 
 #include "scene/campaign_scene.h"
+#include "scene/first_edition_scene.h"
 
 namespace headless {
 
@@ -17,6 +18,15 @@ SceneHooks SceneHooksFor(scene::SceneData& scene, std::function<uint32_t()> cloc
     scene::AddWaterColumnAtUnit(scene, data, unitIndex, scale);
   };
   hooks.showBoard = [&scene](game::Board board) { scene::ShowBoard(scene, board); };
+  return hooks;
+}
+
+SceneHooks SceneHooksForV1(scene::SceneData& scene, std::function<uint32_t()> clockMs) {
+  SceneHooks hooks;
+  hooks.rebuildPlacedModels = [&scene, clockMs](game::GameData& data) {
+    scene::RebuildPlacedModelsV1(scene, data, clockMs());
+  };
+  hooks.showBoard = [&scene](game::Board board) { scene::ShowBoardV1(scene, board); };
   return hooks;
 }
 

@@ -13,5 +13,7 @@ namespace headless {
 // Hooks that run the scene's rebuild and effect spawns on scene, with the
 // bobbing clock read from clockMs.
 SceneHooks SceneHooksFor(scene::SceneData& scene, std::function<uint32_t()> clockMs);
+// The same for the first edition's scene, which has no effects.
+SceneHooks SceneHooksForV1(scene::SceneData& scene, std::function<uint32_t()> clockMs);
 
 }  // namespace headless
