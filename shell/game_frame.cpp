@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
+#include "platform/audio/open_sound_output.h"
 #include "scene/campaign_scene.h"
 #include "scene/effects.h"
 #include "window_metrics.h"
@@ -31,7 +32,9 @@ uint32_t SceneClockMs() {
 
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick) : host_(data_, *scene_, SceneClockMs), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick)
+    : sound_(platform::audio::OpenSoundOutput()), host_(data_, *scene_, SceneClockMs), tick_(std::move(tick)) {
+  host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
@@ -76,6 +79,7 @@ void GameFrame::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   timer_.stop();
+  music_.Shutdown();
   host_.SetMainWindow(nullptr);
   window_.reset();
   guard_.reset();
