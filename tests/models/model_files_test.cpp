@@ -128,7 +128,8 @@ TEST(ModelFiles, ShipsFloatOnTheSeaAndAircraftTypesHaveTheirSizes) {
 
 TEST(ModelFiles, TheWholeSetStaysSmall) {
   uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(FOLDER)) bytes += entry.file_size();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(FOLDER))
+    if (entry.is_regular_file()) bytes += entry.file_size();
   EXPECT_LT(bytes, 4u << 20);
 }
 
