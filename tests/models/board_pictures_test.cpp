@@ -20,7 +20,6 @@
 #include "platform/text/cp932.h"
 #include "scene/camera.h"
 #include "scene/placed_model.h"
-#include "tools/models/check/x_reader.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ constexpr float PI = 3.1415927f;
 class PlacedBoard {
  public:
   PlacedBoard(const char* file, float x, float y, float z) {
-    auto mesh = models::ReadXFile(models_test::FOLDER + "/" + file);
+    auto mesh = models_test::Model(file);
     EXPECT_TRUE(mesh.has_value());
     if (!mesh) return;
     render::Matrix world = scene::ModelWorld({x, y, z, PI, 0, 0, 1});
