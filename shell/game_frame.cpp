@@ -5,13 +5,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "commands.h"
 #include "game/cp932_literal.h"
-#include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
 #include "platform/audio/open_sound_output.h"
-#include "scene/campaign_scene.h"
 #include "scene/effects.h"
 #include "window_metrics.h"
 
@@ -22,7 +19,6 @@ using game::operator""_sj;
 namespace {
 
 constexpr int TIMER_MS = 22;
-const char* const WINDOW_CLASS = "Tarbeck";
 
 // The scene's clock: milliseconds of a steady clock, wrapping as a 32-bit count.
 uint32_t SceneClockMs() {
@@ -32,8 +28,12 @@ uint32_t SceneClockMs() {
 
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick)
-    : sound_(platform::audio::OpenSoundOutput()), host_(data_, *scene_, SceneClockMs), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick, const ShellEdition& edition)
+    : edition_(edition),
+      sound_(platform::audio::OpenSoundOutput()),
+      host_(edition, data_, *scene_, SceneClockMs),
+      tick_(std::move(tick)) {
+  edition_.prepareGame(data_);
   host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
@@ -44,7 +44,7 @@ GameFrame::~GameFrame() { Shutdown(); }
 bool GameFrame::Start() {
   data_.random.srand(static_cast<uint32_t>(std::time(nullptr)));
 
-  guard_ = std::make_unique<platform::InstanceGuard>(WINDOW_CLASS);
+  guard_ = std::make_unique<platform::InstanceGuard>(edition_.windowClass);
   if (guard_->AnotherInstanceRuns()) {
     guard_.reset();
     QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), FromGameText("既に起動中です。"_sj));
@@ -53,7 +53,7 @@ bool GameFrame::Start() {
     return false;
   }
 
-  window_ = std::make_unique<MainWindow>();
+  window_ = std::make_unique<MainWindow>(edition_);
   window_->SetHandlers({
       .command = [this](int32_t id) { Command(id); },
       .activation = [this](bool active) { SetActive(active); },
@@ -67,8 +67,8 @@ bool GameFrame::Start() {
   });
   host_.SetMainWindow(window_.get());
 
-  scene::PlaceStartUpModels(*scene_);
-  data_.gameState = game::STATE_TITLE;
+  edition_.placeStartUpModels(*scene_);
+  data_.gameState = edition_.titleState;
 
   window_->show();
   timer_.start(TIMER_MS);
@@ -136,12 +136,12 @@ void GameFrame::Click() {
 }
 
 void GameFrame::Command(int32_t id) {
-  Apply([this, id] { DispatchCommand(*this, id); });
+  Apply([this, id] { edition_.dispatchCommand(*this, id); });
 }
 
 void GameFrame::Escape() {
   Apply([this] {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarbeck"), FromGameText("中断しますか？"_sj),
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(edition_.windowClass), FromGameText("中断しますか？"_sj),
                     QMessageBox::NoButton, window_.get());
     box.setObjectName(QStringLiteral("quitQuestion"));
     QPushButton* yes = box.addButton(FromGameText("はい"_sj), QMessageBox::YesRole);
