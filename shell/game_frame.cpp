@@ -20,9 +20,17 @@ namespace {
 constexpr int TIMER_MS = 22;
 const char* const WINDOW_CLASS = "Tarbeck";
 
+// A system message box with no owner and the error icon.
+void ShowError(const QString& objectName, const QString& caption, std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, caption, FromGameText(text));
+  box.setObjectName(objectName);
+  box.exec();
+}
+
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick) : host_(data_), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device)
+    : host_(data_), tick_(std::move(tick)), deviceFactory_(std::move(device)) {
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
 }
@@ -35,13 +43,17 @@ bool GameFrame::Start() {
   guard_ = std::make_unique<platform::InstanceGuard>(WINDOW_CLASS);
   if (guard_->AnotherInstanceRuns()) {
     guard_.reset();
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), FromGameText("既に起動中です。"_sj));
-    box.setObjectName(QStringLiteral("alreadyRunning"));
-    box.exec();
+    ShowError(QStringLiteral("alreadyRunning"), QStringLiteral("ERROR"), "既に起動中です。"_sj);
     return false;
   }
 
   window_ = std::make_unique<MainWindow>();
+  if (!window_->View()->InitDevice(deviceFactory_)) {
+    window_.reset();
+    guard_.reset();
+    ShowError(QStringLiteral("deviceFailed"), QString::fromLatin1(WINDOW_CLASS), "Direct3Dを初期化できませんでした"_sj);
+    return false;
+  }
   window_->SetHandlers({
       .command = [this](int32_t id) { Command(id); },
       .activation = [this](bool active) { SetActive(active); },
