@@ -54,6 +54,8 @@ TEST_F(FrameTest, InputDuringATicksDialogWaitsForTheTickAndTicksNeverNest) {
     if (askedOnce) return;
     askedOnce = true;
     WhenShown<shell::MessageDialog>({}, [&](shell::MessageDialog* dialog) {
+      // The dialog's own activation first, so that it cannot undo the main window's.
+      EXPECT_TRUE(WaitUntil([dialog] { return dialog->isActiveWindow(); }));
       Activate(frame.Window());
       QTest::mouseClick(frame.Window()->View(), Qt::LeftButton, {}, QPoint(100, 100));
       frame.Command(307);
