@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <chrono>
 #include <ctime>
 
 #include "commands.h"
@@ -9,6 +10,9 @@
 #include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
+#include "platform/audio/open_sound_output.h"
+#include "scene/campaign_scene.h"
+#include "scene/effects.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -20,6 +24,12 @@ namespace {
 constexpr int TIMER_MS = 22;
 const char* const WINDOW_CLASS = "Tarbeck";
 
+// The scene's clock: milliseconds of a steady clock, wrapping as a 32-bit count.
+uint32_t SceneClockMs() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 // A system message box with no owner and the error icon.
 void ShowError(const QString& objectName, const QString& caption, std::string_view text) {
   QMessageBox box(QMessageBox::Critical, caption, FromGameText(text));
@@ -30,9 +40,13 @@ void ShowError(const QString& objectName, const QString& caption, std::string_vi
 }  // namespace
 
 GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device)
-    : host_(data_), tick_(std::move(tick)), deviceFactory_(std::move(device)) {
+    : sound_(platform::audio::OpenSoundOutput()),
+      host_(data_, *scene_, SceneClockMs),
+      tick_(std::move(tick)),
+      deviceFactory_(std::move(device)) {
+  host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { OnTimer(); });
+  QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
 
 GameFrame::~GameFrame() { Shutdown(); }
@@ -67,6 +81,7 @@ bool GameFrame::Start() {
   });
   host_.SetMainWindow(window_.get());
 
+  scene::PlaceStartUpModels(*scene_);
   data_.gameState = game::STATE_TITLE;
 
   window_->show();
@@ -78,12 +93,29 @@ void GameFrame::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   timer_.stop();
+  music_.Shutdown();
   host_.SetMainWindow(nullptr);
   window_.reset();
   guard_.reset();
 }
 
+void GameFrame::PostBeat() {
+  // A beat runs after the timer's own call has returned: the timer does not
+  // fire again while that call is in progress, so a tick waiting in a dialog
+  // would stop the frames. Beats that pile up under load are one beat.
+  if (beatPosted_) return;
+  beatPosted_ = true;
+  QMetaObject::invokeMethod(
+      &timer_,
+      [this] {
+        beatPosted_ = false;
+        OnTimer();
+      },
+      Qt::QueuedConnection);
+}
+
 void GameFrame::OnTimer() {
+  ++beats_;
   if (windowActive_ && !tickRunning_) {
     tickRunning_ = true;
     tick_(data_, host_);
@@ -91,6 +123,8 @@ void GameFrame::OnTimer() {
     RunQueued();
   }
   if (window_) window_->View()->RenderFrame();
+  // After every frame, also while the tick is paused: the effects move on.
+  scene::UpdateEffects(*scene_);
 }
 
 void GameFrame::Apply(std::function<void()> action) {

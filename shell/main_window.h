@@ -3,6 +3,8 @@
 // resizable, 850 x 650 at 50, 50 as the game measures it; the menu bar
 // "IDM_MENU1" over the drawing area; the right-click menu "MYMENU". It turns
 // what happens to it into calls of its handlers and decides nothing itself.
+// When a window of the program that held the activation closes, the
+// activation comes back (shell/activation_keeper.h).
 #include <QMainWindow>
 #include <QMenu>
 #include <functional>
@@ -41,10 +43,12 @@ class MainWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenuBar();
   void OnCommand(int32_t id);
+  void NoteEscapePress(const QKeyEvent* event);
 
   Handlers handlers_;
   FrameView* view_;

@@ -2,6 +2,7 @@
 
 #include "fleet_dialog.h"
 #include "message_dialog.h"
+#include "scene/campaign_scene.h"
 
 namespace shell {
 
@@ -16,5 +17,32 @@ void QtHost::ShowFleetDialog(const char*, const char*) {
   // The dialog reads neither argument: its title is the last message's caption.
   RunFleetDialog(data_, messageCaption_);
 }
+
+void QtHost::InitMusic() {
+  if (music_) music_->InitBackground("data\\rbutai.mid");
+}
+
+bool QtHost::IsMusicPlaying() { return music_ && music_->IsBackgroundPlaying(); }
+
+void QtHost::PlayMusic() {
+  if (music_) music_->PlayBackground();
+}
+
+void QtHost::StartLoopingMusic() {
+  if (music_) music_->StartLooping();
+}
+
+void QtHost::AddSmoke(int32_t unitIndex, int32_t frame, float scale, int32_t pitchRange, int32_t rollRange,
+                      bool drift) {
+  scene::AddSmokeAtUnit(scene_, data_, unitIndex, frame, scale, pitchRange, rollRange, drift);
+}
+
+void QtHost::AddWaterColumn(int32_t unitIndex, float scale) {
+  scene::AddWaterColumnAtUnit(scene_, data_, unitIndex, scale);
+}
+
+void QtHost::ShowBoard(game::Board board) { scene::ShowBoard(scene_, board); }
+
+void QtHost::RebuildPlacedModels() { scene::RebuildPlacedModels(scene_, data_, clockMs_()); }
 
 }  // namespace shell

@@ -33,8 +33,11 @@ class FrameTest : public testing::Test {
     ASSERT_TRUE(WaitUntil([this] { return frame.WindowActive(); }));
   }
 
-  // Lets the timer beat for a while.
-  void Beat(int ms = 120) { QTest::qWait(ms); }
+  // Lets the timer beat count more times.
+  bool WaitForBeats(int count = 5) {
+    const int64_t until = frame.Beats() + count;
+    return WaitUntil([this, until] { return frame.Beats() >= until; });
+  }
 
   std::time_t startTime = 0;
 };

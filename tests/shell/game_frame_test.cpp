@@ -1,5 +1,6 @@
 #include "shell/game_frame.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
 
@@ -36,14 +37,15 @@ TEST_F(FrameTest, TicksOnlyWhileTheWindowIsActive) {
   Activate(&other);
   ASSERT_TRUE(WaitUntil([this] { return !frame.WindowActive(); }));
   int stopped = ticks;
-  Beat();
+  ASSERT_TRUE(WaitForBeats());
   EXPECT_EQ(ticks, stopped);
   Activate(frame.Window());
   ASSERT_TRUE(WaitUntil([&] { return ticks > stopped; }));
 }
 
 // A rule's message is open inside a tick: the main window stays usable (it has
-// no owner), so the player clicks and picks the end-phase command meanwhile.
+// no owner), so the player clicks on it and picks the end-phase command
+// meanwhile, and the timer beats while it is active.
 TEST_F(FrameTest, InputDuringATicksDialogWaitsForTheTickAndTicksNeverNest) {
   frame.Data().gameState = game::STATE_SELECT_UNIT;
   frame.Data().inputLatch = 1;
@@ -54,12 +56,13 @@ TEST_F(FrameTest, InputDuringATicksDialogWaitsForTheTickAndTicksNeverNest) {
     if (askedOnce) return;
     askedOnce = true;
     WhenShown<shell::MessageDialog>({}, [&](shell::MessageDialog* dialog) {
-      // The dialog's own activation first, so that it cannot undo the main window's.
+      // (Failures here still close the dialog, so that the tick ends.)
       EXPECT_TRUE(WaitUntil([dialog] { return dialog->isActiveWindow(); }));
       Activate(frame.Window());
+      EXPECT_TRUE(WaitUntil([this] { return frame.WindowActive(); }));
       QTest::mouseClick(frame.Window()->View(), Qt::LeftButton, {}, QPoint(100, 100));
       frame.Command(307);
-      Beat();
+      EXPECT_TRUE(WaitForBeats());
       ticksDuringDialog = ticks;
       seenAfterInput = frame.Data();
       dialog->Button(1003)->click();
@@ -77,6 +80,41 @@ TEST_F(FrameTest, InputDuringATicksDialogWaitsForTheTickAndTicksNeverNest) {
   EXPECT_EQ(frame.Data().inputLatch, 0);
   ASSERT_TRUE(WaitUntil([this] { return ticks > 3; }));
   EXPECT_EQ(deepest, 1);
+}
+
+// With no window manager to do it, closing a window of the program that had
+// the activation gives it back, and the game goes on ticking: a rule's message
+// without owner and one with the main window as owner, the about box, the Esc
+// question answered "いいえ".
+TEST_F(FrameTest, AClosingDialogGivesTheActivationBackAndTheGameTicksOn) {
+  struct Case {
+    const char* window;
+    const char* button;
+    std::function<void()> open;
+  } cases[] = {
+      {"IDD_COOMAND1", "はい",
+       [this] { frame.Host().ShowMessage("text", "caption", game::MessageButtons::Ok, game::MessageOwner::None); }},
+      {"IDD_COOMAND1", "はい",
+       [this] {
+         frame.Host().ShowMessage("text", "caption", game::MessageButtons::Ok, game::MessageOwner::MainWindow);
+       }},
+      {"IDD_VERSION", "CLOSE", [this] { frame.Command(308); }},
+      {"quitQuestion", "いいえ", [this] { QTest::keyClick(frame.Window(), Qt::Key_Escape); }},
+  };
+  for (const Case& c : cases) {
+    bool closed = false;
+    WhenShown<QDialog>(c.window, [&](QDialog* dialog) {
+      EXPECT_TRUE(WaitUntil([dialog] { return dialog->isActiveWindow(); })) << c.window;
+      for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->text() == QString::fromUtf8(c.button)) button->click();
+      closed = true;
+    });
+    c.open();
+    ASSERT_TRUE(closed) << c.window;
+    int before = ticks;
+    ASSERT_TRUE(WaitUntil([&] { return frame.WindowActive() && ticks > before; })) << c.window;
+  }
+  EXPECT_FALSE(frame.QuitRequested());
 }
 
 TEST_F(FrameTest, EscAsksWhetherToQuitAndNoKeepsTheGameRunning) {

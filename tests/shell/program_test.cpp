@@ -36,8 +36,9 @@ struct Shown {
 // and noted; in the fleet dialog the first waiting ship joins the operation,
 // the chits are drawn and the dialog is closed. Dialogs open inside ticks, and
 // ticks inside the waits of the test, so this is ready before the game runs.
-// With no window manager to do it, the main window is made active again after
-// each dialog. The first message and the fleet dialog are kept as screenshots.
+// Like a player, it answers a dialog once it is shown and active; the program
+// itself gives the main window its activation back. The first message and the
+// fleet dialog are kept as screenshots.
 class Player {
  public:
   std::vector<Shown> messages;
@@ -45,23 +46,23 @@ class Player {
   QStringList waitingShips;
   QString chosenShip;
 
-  explicit Player(QWidget* mainWindow) {
+  Player() {
     poll_.setInterval(10);
-    QObject::connect(&poll_, &QTimer::timeout, [this, mainWindow] {
-      if (auto* dialog = FindWindow<shell::MessageDialog>(); dialog != nullptr && dialog != answered_) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (auto* dialog = FindWindow<shell::MessageDialog>(); Ready(dialog)) {
         answered_ = dialog;
         Answer(dialog);
-        Activate(mainWindow);
-      } else if (auto* fleet = FindWindow<shell::FleetDialog>(); fleet != nullptr && fleet != answered_) {
+      } else if (auto* fleet = FindWindow<shell::FleetDialog>(); Ready(fleet)) {
         answered_ = fleet;
         Organise(fleet);
-        Activate(mainWindow);
       }
     });
     poll_.start();
   }
 
  private:
+  bool Ready(QWidget* dialog) const { return dialog != nullptr && dialog != answered_ && dialog->isActiveWindow(); }
+
   void Answer(shell::MessageDialog* dialog) {
     messages.push_back({dialog->windowTitle(), TextOf(dialog, "row1"), TextOf(dialog, "row2")});
     if (messages.size() == 1) {
@@ -99,7 +100,7 @@ TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep
   QTest::qWait(100);  // a few frames drawn
   SaveScreenshot("title.png");
 
-  Player player(frame.Window());
+  Player player;
   QTest::mouseClick(frame.Window()->View(), Qt::LeftButton, {}, QPoint(400, 300));
   ASSERT_TRUE(WaitUntil([&] { return frame.Data().gameState == game::STATE_SELECT_UNIT; }, 15000));
 
@@ -115,6 +116,9 @@ TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep
   EXPECT_EQ(player.messages.back().row1, QString::fromUtf8("第1フェイズが開始されます"));
   EXPECT_EQ(frame.Data().turn, 1);
   EXPECT_EQ(frame.Data().phase, 1);
+  // The tune started on the tick after the click, the new game's copy beside it.
+  EXPECT_TRUE(frame.Music().IsBackgroundPlaying());
+  EXPECT_TRUE(frame.Music().IsLooping());
 
   // The chosen ship came onto the board.
   std::string chosen = shell::ToGameText(player.chosenShip);

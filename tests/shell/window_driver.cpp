@@ -24,6 +24,7 @@ QString TextOf(QWidget* widget, const QString& name) {
 }
 
 void Activate(QWidget* window) {
+  (void)QTest::qWaitForWindowExposed(window);
   window->raise();
   window->activateWindow();
   QApplication::setActiveWindow(window);

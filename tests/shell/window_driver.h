@@ -43,7 +43,9 @@ void WhenShown(const QString& objectName, std::function<void(T*)> action) {
 // The label or button of widget whose object name is name: its text.
 QString TextOf(QWidget* widget, const QString& name);
 
-// Makes window the active window, as a window manager would on a click.
+// Makes window the active window, as a window manager would on a click; a
+// window just shown is first waited for until it is on the screen (else its
+// activation would wait for that and could come after some later one).
 void Activate(QWidget* window);
 
 }  // namespace shell_testing
