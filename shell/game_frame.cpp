@@ -26,13 +26,21 @@ uint32_t SceneClockMs() {
   return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A system message box with no owner and the error icon.
+void ShowError(const QString& objectName, const QString& caption, std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, caption, FromGameText(text));
+  box.setObjectName(objectName);
+  box.exec();
+}
+
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick, const ShellEdition& edition)
+GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device, const ShellEdition& edition)
     : edition_(edition),
       sound_(platform::audio::OpenSoundOutput()),
       host_(edition, data_, *scene_, SceneClockMs),
-      tick_(std::move(tick)) {
+      tick_(std::move(tick)),
+      deviceFactory_(std::move(device)) {
   edition_.prepareGame(data_);
   host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
@@ -47,13 +55,18 @@ bool GameFrame::Start() {
   guard_ = std::make_unique<platform::InstanceGuard>(edition_.windowClass);
   if (guard_->AnotherInstanceRuns()) {
     guard_.reset();
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), FromGameText("既に起動中です。"_sj));
-    box.setObjectName(QStringLiteral("alreadyRunning"));
-    box.exec();
+    ShowError(QStringLiteral("alreadyRunning"), QStringLiteral("ERROR"), "既に起動中です。"_sj);
     return false;
   }
 
   window_ = std::make_unique<MainWindow>(edition_);
+  if (!window_->View()->InitDevice(deviceFactory_)) {
+    window_.reset();
+    guard_.reset();
+    ShowError(QStringLiteral("deviceFailed"), QString::fromLatin1(edition_.windowClass),
+              "Direct3Dを初期化できませんでした"_sj);
+    return false;
+  }
   window_->SetHandlers({
       .command = [this](int32_t id) { Command(id); },
       .activation = [this](bool active) { SetActive(active); },

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
         first_edition::RunGameTickV1(data, host);
         return 0;
       },
-      shell::FIRST_EDITION_SHELL);
+      platform::render::CreateGlDevice, shell::FIRST_EDITION_SHELL);
   if (frame.Start()) shell::RunMessageLoop(frame);
   frame.Shutdown();
   return 0;

@@ -71,7 +71,7 @@ int32_t TickV1(game::GameData& data, game::Host& host) {
 TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZeroUnderTheFlash) {
   testing_support::TestFolder folder;
   testing_support::InFolder inFolder(folder.path());
-  shell::GameFrame frame(TickV1, shell::FIRST_EDITION_SHELL);
+  shell::GameFrame frame(TickV1, platform::render::CreateGlDevice, shell::FIRST_EDITION_SHELL);
   ASSERT_TRUE(frame.Start());
   shell::MainWindow* window = frame.Window();
   EXPECT_EQ(window->windowTitle(), "Ostrevan");
@@ -124,7 +124,7 @@ TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZer
 }
 
 TEST(FirstEditionProgram, TheEscQuestionAndTheEndPhaseOnTheTitleBoard) {
-  shell::GameFrame frame(TickV1, shell::FIRST_EDITION_SHELL);
+  shell::GameFrame frame(TickV1, platform::render::CreateGlDevice, shell::FIRST_EDITION_SHELL);
   ASSERT_TRUE(frame.Start());
   Activate(frame.Window());
   ASSERT_TRUE(WaitUntil([&] { return frame.WindowActive(); }));
