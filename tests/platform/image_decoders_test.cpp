@@ -234,7 +234,7 @@ TEST(PngDecoder, RefusesCutAndDamagedFiles) {
   EXPECT_NE(error.find("PNG"), std::string::npos);
 }
 
-Bytes WriteJpeg(int width, int height, const Bytes& rgb) {
+Bytes WriteJpeg(int width, int height, const Bytes& samples, int components = 3) {
   jpeg_compress_struct encoder{};
   jpeg_error_mgr errors{};
   encoder.err = jpeg_std_error(&errors);
@@ -244,13 +244,13 @@ Bytes WriteJpeg(int width, int height, const Bytes& rgb) {
   jpeg_mem_dest(&encoder, &buffer, &size);
   encoder.image_width = width;
   encoder.image_height = height;
-  encoder.input_components = 3;
-  encoder.in_color_space = JCS_RGB;
+  encoder.input_components = components;
+  encoder.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&encoder);
   jpeg_set_quality(&encoder, 100, TRUE);
   jpeg_start_compress(&encoder, TRUE);
   for (int y = 0; y < height; ++y) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + y * width * 3);
+    JSAMPROW row = const_cast<JSAMPROW>(samples.data() + y * width * components);
     jpeg_write_scanlines(&encoder, &row, 1);
   }
   jpeg_finish_compress(&encoder);
@@ -273,7 +273,12 @@ TEST(JpegDecoder, DecodesAndRefusesCutOrDamagedFiles) {
   EXPECT_NEAR(image->rgba[1], 100, 3);
   EXPECT_NEAR(image->rgba[2], 50, 3);
   EXPECT_EQ(image->rgba[3], 255);
-  for (size_t length = 0; length < good.size() - 2; ++length)
+  std::optional<Image> grey = platform::image::DecodeJpeg(WriteJpeg(8, 8, Bytes(64, 90), 1), &error);
+  ASSERT_TRUE(grey) << error;
+  EXPECT_NEAR(grey->rgba[0], 90, 2);
+  EXPECT_EQ(grey->rgba[0], grey->rgba[1]);
+  EXPECT_EQ(grey->rgba[1], grey->rgba[2]);
+  for (size_t length = 0; length < good.size(); ++length)
     EXPECT_FALSE(platform::image::DecodeJpeg(std::span(good).first(length), nullptr)) << length;
   Bytes garbage = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x02, 0x12, 0x34, 0x56};
   EXPECT_FALSE(platform::image::DecodeJpeg(garbage, &error));
