@@ -9,6 +9,7 @@
 #include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
+#include "platform/audio/open_sound_output.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -22,7 +23,8 @@ const char* const WINDOW_CLASS = "Tarbeck";
 
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick) : host_(data_), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick)
+    : sound_(platform::audio::OpenSoundOutput()), host_(data_, sound_.get()), tick_(std::move(tick)) {
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }

@@ -18,6 +18,7 @@
 
 #include "game/game_data.h"
 #include "main_window.h"
+#include "platform/audio/sound_output.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
 #include "shell/core/scenario_tables.h"
@@ -74,6 +75,8 @@ class GameFrame {
   void SetActive(bool active);
 
   game::GameData data_;
+  // The program's one sound output, which the movies' sound mixes into.
+  std::unique_ptr<platform::audio::SoundOutput> sound_;
   QtHost host_;
   std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;

@@ -2,7 +2,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <optional>
 #include <string>
 
@@ -11,23 +10,11 @@
 #include "game/cp932_literal.h"
 #include "game_frame.h"
 #include "game_text.h"
+#include "plain_message.h"
 
 namespace shell {
 
-namespace {
-
 using game::operator""_sj;
-
-// The save slots and the scenario editor tell what happened in the system's
-// plain message box (not the game's message dialog): no owner window, an OK
-// button only.
-void ShowPlainMessage(const char* text, const char* caption) {
-  QMessageBox box(QMessageBox::NoIcon, FromGameText(caption), FromGameText(text), QMessageBox::Ok);
-  box.setObjectName(QStringLiteral("plainMessage"));
-  box.exec();
-}
-
-}  // namespace
 
 void SaveToSlot(GameFrame& frame, int32_t slot) { SaveToSlot(frame.Data(), slot, ShowPlainMessage); }
 
