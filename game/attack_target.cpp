@@ -40,7 +40,7 @@ bool IsPossibleTarget(const GameData& data, const Unit& unit, int32_t isPlayer) 
 }
 
 void MarkTargetsOnBoard(GameData& data, int32_t side, int32_t isPlayer) {
-  for (int32_t i = 0; i < UNIT_COUNT; ++i) {
+  for (int32_t i = 0; i < data.edition->unitCount; ++i) {
     const Unit& unit = data.units[i];
     if (!IsOnGrid(unit.x, unit.y) || unit.status == STATUS_OFF) continue;
     if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) == side) continue;
@@ -125,7 +125,7 @@ int32_t SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t 
 
 bool CanTargetCell(const GameData& data, const Unit& mover, int32_t x, int32_t y) {
   if (mover.kind != KIND_BATTLESHIP) return true;
-  for (const Unit& unit : data.units) {
+  for (const Unit& unit : Units(data)) {
     bool enemyCarrier = unit.kind == KIND_CARRIER && unit.control != mover.control;
     if (unit.x == x && unit.y == y && enemyCarrier) return false;
   }

@@ -5,8 +5,7 @@
 namespace game {
 
 void EndPhaseCommand(GameData& data) {
-  const int32_t state = data.gameState;
-  if (state == STATE_TITLE || state == STATE_NEW_GAME || state == STATE_VERDICT || state == STATE_ENDED) return;
+  if (data.gameState == STATE_TITLE || data.gameState == STATE_NEW_GAME) return;
   data.inputCode = INPUT_CANCEL;
   data.gameState = STATE_CPU_STEP_START;
 }

@@ -7,8 +7,10 @@
 namespace game {
 
 // "フェイズ終了": the player's step ends and the computer's begins, in
-// whatever state the game is; ignored before the game has been set up and
-// once it is over.
+// whatever state the game is, also once it is over (play then goes on from
+// the computer's step, and the next turn start leads to the verdict again);
+// ignored before the game has been set up, which would start play on an
+// empty unit table.
 void EndPhaseCommand(GameData& data);
 // "索敵": the last selected unit scouts; taken only while the player chooses a
 // unit or its destination.

@@ -39,7 +39,7 @@ int32_t PlanTarget(const GameData& data, const Unit& unit) {
 }  // namespace
 
 void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid) {
-  for (Unit& unit : data.units) {
+  for (Unit& unit : Units(data)) {
     if (unit.x >= 100 || unit.y >= 100) {
       unit.control |= CONTROL_ACTED;
       continue;
@@ -59,19 +59,23 @@ void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid) {
 
 void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY) {
   if (unit.x > 17 || unit.x < 0) return;
+  PlanMoveTowards(data, unit, PlanTarget(data, unit), 0, destX, destY);
+}
+
+void PlanMoveTowards(GameData& data, Unit& unit, int32_t target, int32_t targetCost, int32_t& destX,
+                     int32_t& destY) {
   // With nothing to head for, and when no cell can be chosen, the unit stays
   // where it is.
   destX = unit.x;
   destY = unit.y;
-  const int32_t target = PlanTarget(data, unit);
-  if (target < 0) return;
+  if (!IsUnitIndex(data, target)) return;
   const Unit& goal = data.units[target];
 
   FillGrid(data.markGrid, 99);
   FillGrid(data.workGrid, 0);
   Grid distance{};
   FillGrid(distance, 99);
-  FloodCost(data, goal.x, goal.y, 0, unit.kind, distance);
+  FloodCost(data, goal.x, goal.y, targetCost, unit.kind, distance);
   ApplyInfluence(data, unit, distance);
   for (int i = 0; i < BOARD_SIZE; ++i) {
     distance[CellIndex(i, 0)] = distance[CellIndex(i, BOARD_SIZE - 1)] = 99;
@@ -79,7 +83,7 @@ void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY) {
   }
   ComputeRange(data, data.cursorX, data.cursorY, unit, 1);
 
-  for (const Unit& other : data.units)
+  for (const Unit& other : Units(data))
     if (IsOnGrid(other.x, other.y) && other.status != STATUS_OFF) data.markGrid[CellIndex(other.x, other.y)] = 0;
   if (IsOnGrid(unit.x, unit.y)) data.markGrid[CellIndex(unit.x, unit.y)] = 99;
 

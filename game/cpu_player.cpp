@@ -97,33 +97,43 @@ void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
   cpu.cpuStep = CPU_PICK_UNIT;
 }
 
-bool IsUnitIndex(int32_t index) { return index >= 0 && index < UNIT_COUNT; }
-
 }  // namespace
 
-int32_t RunCpuStep(GameData& data, Host& host) {
+int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
   CpuState& cpu = data.cpu;
   int32_t result = -1;
   // A step past the pick needs its unit (and a battle its target); a state
   // without them starts over with a pick.
-  const bool unitKnown = IsUnitIndex(cpu.cpuUnit) && (cpu.cpuStep != CPU_BATTLE || IsUnitIndex(cpu.cpuTarget));
+  const bool unitKnown =
+      IsUnitIndex(data, cpu.cpuUnit) && (cpu.cpuStep != CPU_BATTLE || IsUnitIndex(data, cpu.cpuTarget));
   if (cpu.cpuStep != CPU_PICK_UNIT && !unitKnown) {
     cpu.cpuStep = CPU_PICK_UNIT;
   } else {
     switch (cpu.cpuStep) {
-      case CPU_PICK_UNIT: result = PickCpuUnit(data); break;
-      case CPU_CHOOSE_TARGET: ChooseCpuTarget(data, data.units[cpu.cpuUnit]); break;
+      case CPU_PICK_UNIT: result = steps.pickUnit(data); break;
+      case CPU_CHOOSE_TARGET: steps.chooseTarget(data, data.units[cpu.cpuUnit]); break;
       case CPU_PLAN_MOVE:
-        PlanCpuMove(data, data.units[cpu.cpuUnit], data.movement.destX, data.movement.destY);
+        steps.planMove(data, data.units[cpu.cpuUnit], data.movement.destX, data.movement.destY);
         cpu.cpuStep = CPU_MOVE;
         break;
-      case CPU_MOVE: MoveCpuUnit(data, data.units[cpu.cpuUnit]); break;
-      case CPU_BATTLE: FightCpuBattle(data, host, data.units[cpu.cpuUnit]); break;
+      case CPU_MOVE: steps.move(data, data.units[cpu.cpuUnit]); break;
+      case CPU_BATTLE: steps.fight(data, host, data.units[cpu.cpuUnit]); break;
       default: cpu.cpuStep = CPU_PICK_UNIT; break;
     }
   }
   SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, 1);
   return result;
+}
+
+int32_t RunCpuStep(GameData& data, Host& host) {
+  static constexpr CpuSteps CAMPAIGN_CPU_STEPS{
+      .pickUnit = PickCpuUnit,
+      .chooseTarget = ChooseCpuTarget,
+      .planMove = PlanCpuMove,
+      .move = MoveCpuUnit,
+      .fight = FightCpuBattle,
+  };
+  return RunCpuSteps(data, host, CAMPAIGN_CPU_STEPS);
 }
 
 void AbandonCpuStep(GameData& data) {

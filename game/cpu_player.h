@@ -9,7 +9,26 @@ namespace game {
 
 // -1 while the computer's step goes on, 1 when no computer unit is left to act.
 int32_t RunCpuStep(GameData& data, Host& host);
+
+// The sub-steps of an edition's computer step: pick the next unit (1 when
+// none is left, else -1), choose its target, plan and make its move, fight
+// its battle; each sets the next sub-step in data.cpu.
+struct CpuSteps {
+  int32_t (*pickUnit)(GameData& data);
+  void (*chooseTarget)(GameData& data, Unit& unit);
+  void (*planMove)(GameData& data, Unit& unit, int32_t& destX, int32_t& destY);
+  void (*move)(GameData& data, Unit& unit);
+  void (*fight)(GameData& data, Host& host, Unit& unit);
+};
+// One sub-step of the computer's step by data.cpu.cpuStep, then the
+// overlay's selection: the target in its first panel, the acting unit in its second.
+int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps);
 void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY);
+// The plan's distance map from the target's cell (where it is targetCost),
+// corrected by the influence of the units around, and the choice of the
+// cheapest free cell in the unit's range; with no target (-1) the unit stays.
+void PlanMoveTowards(GameData& data, Unit& unit, int32_t target, int32_t targetCost, int32_t& destX,
+                     int32_t& destY);
 void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid);
 // Winds up a computer step left half-done, its battle and move included.
 void AbandonCpuStep(GameData& data);

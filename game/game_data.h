@@ -4,12 +4,14 @@
 // One value of it is one game; tests make a fresh one per case.
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "battle_state.h"
 #include "c_random.h"
 #include "campaign_flags.h"
 #include "constants.h"
 #include "cpu_state.h"
+#include "edition.h"
 #include "grid.h"
 #include "movement_state.h"
 #include "orders_state.h"
@@ -20,6 +22,8 @@
 namespace game {
 
 struct GameData {
+  // The edition whose rules this game follows.
+  const Edition* edition = &CAMPAIGN_EDITION;
   std::array<Unit, UNIT_COUNT> units{};
   Grid workGrid{};
   Grid markGrid{};
@@ -72,6 +76,17 @@ struct GameData {
   // and effects, draw from it.
   CRandom random{};
 };
+
+// The units that the game's edition uses (its whole table is never smaller).
+inline std::span<Unit> Units(GameData& data) { return std::span(data.units).first(data.edition->unitCount); }
+inline std::span<const Unit> Units(const GameData& data) {
+  return std::span(data.units).first(data.edition->unitCount);
+}
+inline bool IsUnitIndex(const GameData& data, int32_t index) {
+  return index >= 0 && index < data.edition->unitCount;
+}
+// The side that holds the unit (a base changes hands when it is captured).
+inline int32_t HolderOf(const GameData& data, const Unit& unit) { return data.edition->holderOf(unit); }
 
 inline int32_t Die(GameData& data) { return PickRandom(data.random, 1, 6); }
 

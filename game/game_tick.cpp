@@ -1,13 +1,12 @@
 #include "game_tick.h"
 
-#include <algorithm>
-
 #include "battle_sequence.h"
 #include "campaign_events.h"
 #include "cpu_player.h"
 #include "game_state.h"
 #include "movement.h"
 #include "new_game.h"
+#include "order_states.h"
 #include "player_orders.h"
 #include "selection.h"
 #include "turn_start.h"
@@ -16,27 +15,18 @@ namespace game {
 
 namespace {
 
-bool IsUnitIndex(int32_t index) { return index >= 0 && index < UNIT_COUNT; }
-
-// A rule left half-done by a state that the machine has since left (the
-// end-phase or reconnaissance command, or a rebel strike that broke the talks)
-// is wound up, so that the next one starts at its first step.
-void WindUpUnfinishedRule(GameData& data) {
-  const int32_t unfinished = data.tick.unfinishedState;
-  if (unfinished < 0 || unfinished == data.gameState) return;
-  data.tick.unfinishedState = -1;
-  if (unfinished == STATE_CPU_STEP) {
-    AbandonCpuStep(data);
-    return;
-  }
-  if (unfinished == STATE_BATTLE) AbandonBattle(data);
-  AbandonOrders(data);
-}
-
-// Marks the rule of the current step as going on (or finished) for the wind-up.
-void KeepUnfinished(GameData& data, bool goingOn) {
-  data.tick.unfinishedState = goingOn ? data.stateAtTick : -1;
-}
+constexpr OrderStates CAMPAIGN_ORDER_STATES{
+    .selectUnit = STATE_SELECT_UNIT,
+    .selectDestination = STATE_SELECT_DESTINATION,
+    .moving = STATE_MOVING,
+    .selectTarget = STATE_SELECT_TARGET,
+    .battle = STATE_BATTLE,
+    .cpuStepStart = STATE_CPU_STEP_START,
+    .cpuStep = STATE_CPU_STEP,
+    .resolveBattle = ResolveBattle,
+    .abandonBattle = AbandonBattle,
+    .abandonCpuStep = AbandonCpuStep,
+};
 
 void RunTitle(GameData& data, Host& host) {
   if (data.inputCode != INPUT_CLICK) return;
@@ -74,7 +64,7 @@ void RunSelectUnit(GameData& data) {
     case 1: data.gameState = STATE_SELECT_DESTINATION; break;
     case 2: data.targetUnit = -1; break;
     case 3:
-      if (IsUnitIndex(data.selectedUnit) &&
+      if (IsUnitIndex(data, data.selectedUnit) &&
           (data.units[data.selectedUnit].control & CONTROL_SIDE_MASK) == CONTROL_CPU) {
         data.targetUnit = data.selectedUnit;
         data.selectedUnit = -1;
@@ -86,50 +76,12 @@ void RunSelectUnit(GameData& data) {
   }
 }
 
-// The selected unit has acted: the next one, or the computer's step.
-void FinishPlayerAction(GameData& data) {
-  data.units[data.selectedUnit].control |= CONTROL_ACTED;
-  data.gameState = CountUnitsToAct(data, 0) != 0 ? STATE_SELECT_UNIT : STATE_CPU_STEP_START;
-}
-
-void RunSelectDestination(GameData& data) {
-  const int32_t result = ChooseMoveDestination(data, data.units[data.selectedUnit]);
-  if (result == 1) data.gameState = STATE_MOVING;
-  else if (result == 2) data.gameState = STATE_SELECT_TARGET;
-  else if (result == 3) data.gameState = STATE_SELECT_UNIT;
-  KeepUnfinished(data, result < 1 || result > 3);
-}
-
-void RunMoving(GameData& data) {
-  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == 1;
-  if (arrived) data.gameState = STATE_SELECT_TARGET;
-  KeepUnfinished(data, !arrived);
-}
-
 void RunReconnaissanceState(GameData& data, Host& host) {
-  if (IsUnitIndex(data.lastSelectedUnit)) {
+  if (IsUnitIndex(data, data.lastSelectedUnit)) {
     RunReconnaissance(data, host, data.lastSelectedUnit);
     data.units[data.lastSelectedUnit].control |= CONTROL_ACTED;
   }
   data.gameState = STATE_SELECT_UNIT;
-}
-
-void RunSelectTarget(GameData& data) {
-  const int32_t result = SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, 0, 1);
-  if (result == 1) data.gameState = STATE_BATTLE;
-  else if (result == 2 || result == 3) FinishPlayerAction(data);
-  KeepUnfinished(data, result < 1 || result > 3);
-}
-
-void RunBattle(GameData& data, Host& host) {
-  if (!IsUnitIndex(data.targetUnit)) {
-    FinishPlayerAction(data);
-    return;
-  }
-  const bool over =
-      ResolveBattle(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == 1;
-  if (over) FinishPlayerAction(data);
-  KeepUnfinished(data, !over);
 }
 
 void RunCpuStepStart(GameData& data) {
@@ -138,11 +90,6 @@ void RunCpuStepStart(GameData& data) {
   SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
   ActivateSide(data, 1);
   data.gameState = STATE_CPU_STEP;
-}
-
-bool NoShipOnBoard(const GameData& data) {
-  return std::none_of(data.units.begin(), data.units.end(),
-                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < 50; });
 }
 
 void RunCpuStepState(GameData& data, Host& host) {
@@ -168,31 +115,20 @@ void RunVerdict(GameData& data, Host& host) {
   data.gameState = STATE_ENDED;
 }
 
-// The states that act on the player's selected unit; a selection lost in
-// between (no unit) sends the machine back to the unit choice.
-bool NeedsSelectedUnit(int32_t state) {
-  return state == STATE_SELECT_DESTINATION || state == STATE_MOVING || state == STATE_SELECT_TARGET ||
-         state == STATE_BATTLE;
-}
-
 // The step of the current state; false when it ended the tick early.
 bool RunStep(GameData& data, Host& host) {
-  if (NeedsSelectedUnit(data.gameState) && !IsUnitIndex(data.selectedUnit)) {
-    AbandonOrders(data);
-    data.gameState = STATE_SELECT_UNIT;
-    return true;
-  }
+  if (!HasSelectionFor(data, CAMPAIGN_ORDER_STATES)) return true;
   switch (data.gameState) {
     case STATE_TITLE: RunTitle(data, host); break;
     case STATE_NEW_GAME: RunNewGame(data, host); break;
     case STATE_TURN_START: return RunTurnStart(data, host);
     case STATE_PLAYER_STEP_START: return RunPlayerStepStart(data);
     case STATE_SELECT_UNIT: RunSelectUnit(data); break;
-    case STATE_SELECT_DESTINATION: RunSelectDestination(data); break;
-    case STATE_MOVING: RunMoving(data); break;
+    case STATE_SELECT_DESTINATION: RunSelectDestination(data, CAMPAIGN_ORDER_STATES); break;
+    case STATE_MOVING: RunMoving(data, CAMPAIGN_ORDER_STATES); break;
     case STATE_RECONNAISSANCE: RunReconnaissanceState(data, host); break;
-    case STATE_SELECT_TARGET: RunSelectTarget(data); break;
-    case STATE_BATTLE: RunBattle(data, host); break;
+    case STATE_SELECT_TARGET: RunSelectTarget(data, CAMPAIGN_ORDER_STATES); break;
+    case STATE_BATTLE: RunBattle(data, host, CAMPAIGN_ORDER_STATES); break;
     case STATE_CPU_STEP_START: RunCpuStepStart(data); break;
     case STATE_CPU_STEP: RunCpuStepState(data, host); break;
     case STATE_VERDICT: RunVerdict(data, host); break;
@@ -203,7 +139,7 @@ bool RunStep(GameData& data, Host& host) {
 
 int32_t RunTick(GameData& data, Host& host) {
   if (data.gameState != STATE_TITLE && !host.IsMusicPlaying()) host.PlayMusic();
-  WindUpUnfinishedRule(data);
+  WindUpUnfinishedRule(data, CAMPAIGN_ORDER_STATES);
   data.stateAtTick = data.gameState;
   if (!RunStep(data, host)) return -1;
   ++data.tickCount;
@@ -218,11 +154,7 @@ int32_t RunTick(GameData& data, Host& host) {
 }  // namespace
 
 int32_t RunGameTick(GameData& data, Host& host) {
-  if (data.tick.running) return -1;
-  data.tick.running = true;
-  const int32_t result = RunTick(data, host);
-  data.tick.running = false;
-  return result;
+  return RunGuardedTick(data, [&] { return RunTick(data, host); });
 }
 
 }  // namespace game

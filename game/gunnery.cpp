@@ -14,10 +14,6 @@ namespace {
 inline constexpr int32_t HIT_DAMAGE = 50;
 inline constexpr int32_t FIRE_DAMAGE = 20;
 
-const char* SideNameOf(const Unit& unit) {
-  return SIDE_NAMES[(unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? SIDE_JAPAN : SIDE_ALLIED];
-}
-
 void Hit(GameData& data, Host& host, Unit& target, Unit& firer) {
   AwardVictoryPoints(data, target, 1);
   Tell(host, Named("%sの砲撃は命中しました"_sj, firer), Named("%s砲撃命中"_sj, firer));

@@ -14,7 +14,7 @@ int32_t EntryCost(int32_t kind, int32_t x, int32_t y) {
 }  // namespace
 
 void MarkUnitsOnGrid(GameData& data, int32_t controller, int32_t value) {
-  for (const Unit& unit : data.units) {
+  for (const Unit& unit : Units(data)) {
     if (!IsOnGrid(unit.x, unit.y)) continue;  // parked off the board
     if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) == controller && unit.status != STATUS_OFF)
       data.workGrid[CellIndex(unit.x, unit.y)] = value;

@@ -1,6 +1,7 @@
 #include "names.h"
 
 #include "cp932_literal.h"
+#include "unit.h"
 
 namespace game {
 
@@ -11,5 +12,9 @@ const std::array<const char*, CLASS_COUNT> CLASS_NAMES = {
 };
 
 const std::array<const char*, 2> SIDE_NAMES = {"日本軍"_sj, "連合軍"_sj};
+
+const char* SideNameOf(const Unit& unit) {
+  return SIDE_NAMES[(unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? SIDE_JAPAN : SIDE_ALLIED];
+}
 
 }  // namespace game

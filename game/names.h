@@ -9,4 +9,8 @@ namespace game {
 extern const std::array<const char*, CLASS_COUNT> CLASS_NAMES;
 extern const std::array<const char*, 2> SIDE_NAMES;
 
+struct Unit;
+// The side name of the unit's controller: "日本軍" for the player's, else "連合軍".
+const char* SideNameOf(const Unit& unit);
+
 }  // namespace game

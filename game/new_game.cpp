@@ -1,6 +1,5 @@
 #include "new_game.h"
 
-#include "order_of_battle.h"
 #include "unit_lookup.h"
 #include "unit_stats.h"
 
@@ -9,12 +8,12 @@ namespace game {
 void StartNewGame(GameData& data, Host& host) {
   data.cursorX = 8;
   data.cursorY = 8;
-  BuildOrderOfBattle(data);
+  data.edition->buildOrderOfBattle(data);
   host.StartLoopingMusic();
 }
 
 void ActivateSide(GameData& data, int32_t controller) {
-  for (Unit& unit : data.units) {
+  for (Unit& unit : Units(data)) {
     unit.attackReady = 1;
     if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) == controller) unit.control &= ~0xF0u;
     else unit.control |= CONTROL_ACTED;
@@ -23,8 +22,8 @@ void ActivateSide(GameData& data, int32_t controller) {
 }
 
 void ResupplyAtBase(GameData& data, int32_t controller) {
-  int32_t baseIndex = FindFirstBaseNotOwnedBy(data, controller);
-  if (baseIndex < 0) return;
+  int32_t baseIndex = data.edition->homeBaseOf(data, controller);
+  if (!IsUnitIndex(data, baseIndex)) return;
   Unit& base = data.units[baseIndex];
   if (base.hp <= 50) return;
   const int32_t neighbours[4][2] = {{base.x - 1, base.y}, {base.x + 1, base.y}, {base.x, base.y - 1}, {base.x, base.y + 1}};
@@ -34,29 +33,29 @@ void ResupplyAtBase(GameData& data, int32_t controller) {
     Unit& unit = data.units[found];
     if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) != controller) continue;
     int32_t old = unit.hp;
-    SetUnitStats(unit);
+    SetUnitStats(unit, *data.edition);
     if (unit.hp > old) base.hp -= 1 + (unit.hp - old) / 10;
   }
 }
 
 int32_t CheckVictory(const GameData& data) {
   int32_t allied = 0, player = 0;
-  for (const Unit& unit : data.units) {
+  for (const Unit& unit : Units(data)) {
     if (unit.status != STATUS_ACTIVE && unit.status != STATUS_IN_BATTLE && unit.status != STATUS_LEAVING) continue;
     if ((unit.control & CONTROL_SIDE_MASK) != 0) ++allied;
     else ++player;
   }
   if (allied == 0) return 1;
   if (player == 0) return 2;
-  int32_t baseIndex = FindFirstBaseNotOwnedBy(data, 1);
-  if (baseIndex >= 0 && data.units[baseIndex].status == STATUS_OFF) return 1;
+  int32_t baseIndex = data.edition->homeBaseOf(data, 1);
+  if (IsUnitIndex(data, baseIndex) && data.units[baseIndex].status == STATUS_OFF) return 1;
   return -1;
 }
 
 int32_t CountUnitsToAct(GameData& data, int32_t controller) {
   uint32_t key = controller == 0 ? 0 : 1;
   int32_t count = 0;
-  for (Unit& unit : data.units) {
+  for (Unit& unit : Units(data)) {
     bool parked = (unit.x == PARK_JAPAN && unit.y == PARK_JAPAN) || (unit.x == PARK_ALLIED && unit.y == PARK_ALLIED);
     if (parked) unit.control |= CONTROL_ACTED;
     if ((unit.control & 0xFF) == key && unit.status != STATUS_OFF) ++count;

@@ -1,9 +1,7 @@
 #include "order_of_battle.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "cp932_literal.h"
+#include "unit_names.h"
 #include "unit_stats.h"
 
 namespace game {
@@ -66,18 +64,6 @@ const std::array<OrderOfBattleRow, UNIT_COUNT> ORDER_OF_BATTLE = {{
     {10, 12, 10, 8, 12, 8, "一式陸攻"_sj, 1, 0, 1},
     {11, 12, 11, 9, 11, 9, "Ｂ１７"_sj, 1, 0, 1},
 }};
-
-namespace {
-
-// Copies a NUL-terminated text into a fixed field, cut so that the NUL fits.
-template <std::size_t N>
-void CopyName(std::array<char, N>& field, const char* text) {
-  std::size_t length = std::min(std::strlen(text), N - 1);
-  std::memcpy(field.data(), text, length);
-  field[length] = '\0';
-}
-
-}  // namespace
 
 void BuildOrderOfBattle(GameData& data) {
   data.turn = 0;

@@ -38,7 +38,7 @@ int32_t PickUnitAtCursor(GameData& data, int32_t& index) {
   int32_t event = ReadMapCursor(data);
   if (!IsOnGrid(data.cursorX, data.cursorY)) return -1;
   int32_t result = -1;
-  for (int32_t i = 0; i < UNIT_COUNT; ++i) {
+  for (int32_t i = 0; i < data.edition->unitCount; ++i) {
     const Unit& unit = data.units[i];
     if (!IsOnUnitCell(data, unit) || unit.status == STATUS_OFF) continue;
     index = i;

@@ -20,36 +20,11 @@ constexpr int32_t PRIORITY_CALLED_SIDE = 2000;
 constexpr int32_t PRIORITY_BASE = -1000;
 constexpr int32_t PRIORITY_OTHER_SIDE = -1500;
 constexpr int32_t PRIORITY_NOT_YET = -2000;
-constexpr int32_t LAST_PRIORITY_INDEX = 55;
 constexpr int32_t ALLIED_CHIT_BUDGET = 8;
 constexpr int32_t ALLIED_CHIT_COST = 2;
 constexpr int32_t ALLIED_CHIT_ROLL = 5;
 
-void ScoreRoster(GameData& data, int32_t side) {
-  for (int32_t i = 0; i < ROSTER_CAPACITY; ++i) {
-    RosterEntry& entry = data.roster[i];
-    entry.priority = PRIORITY_UNSET;
-    if (entry.side == side) entry.priority = PRIORITY_CALLED_SIDE;
-    if (entry.kind == KIND_BASE) entry.priority = PRIORITY_BASE;
-    if (i > LAST_PRIORITY_INDEX) entry.priority = PRIORITY_BASE;
-    if (entry.side != side) entry.priority = PRIORITY_OTHER_SIDE;
-    if (entry.arrivalTurn > data.turn) entry.priority = PRIORITY_NOT_YET;
-    if (entry.kind >= KIND_ZERO) entry.priority = PRIORITY_NOT_YET;
-    if (entry.side != side) entry.priority = PRIORITY_NOT_YET;
-  }
-}
-
-void SortRoster(GameData& data) {
-  auto& roster = data.roster;
-  CQuickSort(
-      ROSTER_CAPACITY, [&](std::ptrdiff_t i, std::ptrdiff_t j) { return CompareRosterPriority(roster[i], roster[j]); },
-      [&](std::ptrdiff_t i, std::ptrdiff_t j) { std::swap(roster[i], roster[j]); });
-}
-
-void Announce(Host& host, const Unit& unit, const char* suffix, const char* caption) {
-  std::string text = UnitName(unit) + suffix;
-  host.ShowMessage(text.c_str(), caption, MessageButtons::Ok, MessageOwner::None);
-}
+constexpr RosterRanking CAMPAIGN_RANKING{.lastIndex = 55, .aircraftAndOtherSideLast = true};
 
 // The rebels' mark after the name, added only while the whole of it fits the
 // name field: a name never runs past its 104 bytes.
@@ -89,13 +64,13 @@ void ReinforceJapan(GameData& data, Host& host) {
     unit.strikeCount = 0;
     unit.control = CONTROL_PLAYER;
     unit.status = STATUS_ACTIVE;
-    Announce(host, unit, "が作戦に参加します"_sj, "日本軍増援"_sj);
+    AnnounceArrival(host, unit, "が作戦に参加します"_sj, "日本軍増援"_sj);
   }
 }
 
 void ReinforceAllied(GameData& data, Host& host, int32_t side, int32_t kind, int32_t count) {
   for (Unit& unit : data.units)
-    if (unit.owner == SIDE_ALLIED && unit.status != STATUS_LEAVING) unit.status = STATUS_ACTIVE;
+    if (HolderOf(data, unit) == SIDE_ALLIED && unit.status != STATUS_LEAVING) unit.status = STATUS_ACTIVE;
 
   int32_t arrivals = 0;
   for (const RosterEntry& entry : data.roster) {
@@ -112,7 +87,7 @@ void ReinforceAllied(GameData& data, Host& host, int32_t side, int32_t kind, int
       unit.status = STATUS_ACTIVE;
       unit.strikeCount = 0;
       unit.camp = CAMP_ALLIED;
-      Announce(host, unit, "が作戦に参加します"_sj, "米軍増援"_sj);
+      AnnounceArrival(host, unit, "が作戦に参加します"_sj, "米軍増援"_sj);
       unit.spotCount = 0;
       unit.chitCount = 0;
       DrawAlliedChit(data, unit);
@@ -136,7 +111,7 @@ void ReinforceSuppressionForce(GameData& data, Host& host, int32_t kind) {
     unit.control = CONTROL_PLAYER;
     unit.status = STATUS_ACTIVE;
     unit.spotCount = 0;
-    Announce(host, unit, "が鎮圧作戦に参加します"_sj, "日本軍討伐軍"_sj);
+    AnnounceArrival(host, unit, "が鎮圧作戦に参加します"_sj, "日本軍討伐軍"_sj);
   }
 }
 
@@ -154,7 +129,7 @@ void ReinforceRebels(GameData& data, Host& host, int32_t kind) {
     unit.chits = {-1, -1};
     unit.chitCount = 0;
     unit.spotCount = 0;
-    Announce(host, unit, "が叛乱軍として決起しました。"_sj, "叛乱軍決起"_sj);
+    AnnounceArrival(host, unit, "が叛乱軍として決起しました。"_sj, "叛乱軍決起"_sj);
     MarkAsRebel(unit);
   }
 }
@@ -163,9 +138,32 @@ void ReinforceRebels(GameData& data, Host& host, int32_t kind) {
 
 int32_t CompareRosterPriority(const RosterEntry& a, const RosterEntry& b) { return b.priority - a.priority; }
 
+void RankRoster(GameData& data, int32_t side, const RosterRanking& ranking) {
+  for (int32_t i = 0; i < ROSTER_CAPACITY; ++i) {
+    RosterEntry& entry = data.roster[i];
+    entry.priority = PRIORITY_UNSET;
+    if (entry.side == side) entry.priority = PRIORITY_CALLED_SIDE;
+    if (entry.kind == KIND_BASE) entry.priority = PRIORITY_BASE;
+    if (i > ranking.lastIndex) entry.priority = PRIORITY_BASE;
+    if (entry.side != side) entry.priority = PRIORITY_OTHER_SIDE;
+    if (entry.arrivalTurn > data.turn) entry.priority = PRIORITY_NOT_YET;
+    if (!ranking.aircraftAndOtherSideLast) continue;
+    if (entry.kind >= KIND_ZERO) entry.priority = PRIORITY_NOT_YET;
+    if (entry.side != side) entry.priority = PRIORITY_NOT_YET;
+  }
+  auto& roster = data.roster;
+  CQuickSort(
+      ROSTER_CAPACITY, [&](std::ptrdiff_t i, std::ptrdiff_t j) { return CompareRosterPriority(roster[i], roster[j]); },
+      [&](std::ptrdiff_t i, std::ptrdiff_t j) { std::swap(roster[i], roster[j]); });
+}
+
+void AnnounceArrival(Host& host, const Unit& unit, const char* suffix, const char* caption) {
+  std::string text = UnitName(unit) + suffix;
+  host.ShowMessage(text.c_str(), caption, MessageButtons::Ok, MessageOwner::None);
+}
+
 void Reinforce(GameData& data, Host& host, int32_t side, int32_t kind, int32_t count) {
-  ScoreRoster(data, side);
-  SortRoster(data);
+  RankRoster(data, side, CAMPAIGN_RANKING);
   bool talks = data.campaign.peaceStatus == PEACE_ACCEPTED;
   if (!talks && side == SIDE_JAPAN) ReinforceJapan(data, host);
   else if (!talks && side == SIDE_ALLIED) ReinforceAllied(data, host, side, kind, count);

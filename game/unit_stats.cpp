@@ -30,6 +30,13 @@ void Apply(Unit& unit, const StatsRow& row) {
   unit.strikeCount = 0;
 }
 
+// The row with the edition's movement for the class, where the row sets one.
+StatsRow WithEditionMovement(StatsRow row, int32_t unitClass, const std::array<int32_t, CLASS_COUNT>& movement) {
+  const bool known = unitClass >= 0 && unitClass < CLASS_COUNT;
+  if (row.movement && known && movement[unitClass] != 0) row.movement = movement[unitClass];
+  return row;
+}
+
 // The statistics of SetUnitStats; empty for the kinds and classes it leaves alone.
 std::optional<StatsRow> FullStats(int32_t kind, int32_t unitClass) {
   switch (kind) {
@@ -136,16 +143,18 @@ int32_t VictoryPointValue(const Unit& unit) {
 
 }  // namespace
 
-void SetUnitStats(Unit& unit) {
-  if (std::optional<StatsRow> row = FullStats(unit.kind, unit.unitClass)) Apply(unit, *row);
+void SetUnitStats(Unit& unit, const Edition& edition) {
+  if (std::optional<StatsRow> row = FullStats(unit.kind, unit.unitClass))
+    Apply(unit, WithEditionMovement(*row, unit.unitClass, edition.statsMovement));
   unit.hpMax = unit.hp;
 }
 
-void RefitUnit(Unit& unit) {
+void RefitUnit(Unit& unit, const Edition& edition) {
   bool topsUp = unit.kind == KIND_CARRIER || (unit.kind == KIND_BASE && unit.unitClass >= CLASS_PORT_1 &&
                                               unit.unitClass <= CLASS_STRONGPOINT);
   if (topsUp) TopUpAircraft(unit);
-  if (std::optional<StatsRow> row = RefitStats(unit.kind, unit.unitClass)) Apply(unit, *row);
+  if (std::optional<StatsRow> row = RefitStats(unit.kind, unit.unitClass))
+    Apply(unit, WithEditionMovement(*row, unit.unitClass, edition.refitMovement));
 }
 
 void AwardVictoryPoints(GameData& data, const Unit& unit, int32_t level) {

@@ -72,12 +72,12 @@ Camera SetupCamera(SceneData& scene, int32_t viewMode, int32_t cursorX, int32_t 
 }
 
 render::DirectionalLight SetupLight(uint32_t clockMs) {
-  // The original read the clock once for each component.
-  const float a = static_cast<float>(clockMs) / 2000.0f;
-  const float b = static_cast<float>(clockMs) / 2000.0f;
+  // One reading serves both components (the original read the clock for
+  // each, at most a millisecond apart).
+  const float angle = static_cast<float>(clockMs) / 2000.0f;
   render::DirectionalLight light;
   light.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
-  light.direction = render::Vec3Normalize(Vec3{std::sin(a), 0.0f, std::cos(b)});
+  light.direction = render::Vec3Normalize(Vec3{std::sin(angle), 0.0f, std::cos(angle)});
   return light;
 }
 

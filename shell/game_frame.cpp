@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <chrono>
 #include <ctime>
 
 #include "commands.h"
@@ -10,6 +11,8 @@
 #include "game_text.h"
 #include "overview_pick.h"
 #include "platform/audio/open_sound_output.h"
+#include "scene/campaign_scene.h"
+#include "scene/effects.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -21,10 +24,17 @@ namespace {
 constexpr int TIMER_MS = 22;
 const char* const WINDOW_CLASS = "Tarbeck";
 
+// The scene's clock: milliseconds of a steady clock, wrapping as a 32-bit count.
+uint32_t SceneClockMs() {
+  using namespace std::chrono;
+  return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
 }  // namespace
 
 GameFrame::GameFrame(TickFunction tick)
-    : sound_(platform::audio::OpenSoundOutput()), host_(data_, sound_.get()), tick_(std::move(tick)) {
+    : sound_(platform::audio::OpenSoundOutput()), host_(data_, *scene_, SceneClockMs, sound_.get()), tick_(std::move(tick)) {
+  host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
@@ -57,6 +67,7 @@ bool GameFrame::Start() {
   });
   host_.SetMainWindow(window_.get());
 
+  scene::PlaceStartUpModels(*scene_);
   data_.gameState = game::STATE_TITLE;
 
   window_->show();
@@ -68,6 +79,7 @@ void GameFrame::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   timer_.stop();
+  music_.Shutdown();
   host_.SetMainWindow(nullptr);
   window_.reset();
   guard_.reset();
@@ -97,6 +109,8 @@ void GameFrame::OnTimer() {
     RunQueued();
   }
   if (window_) window_->View()->RenderFrame();
+  // After every frame, also while the tick is paused: the effects move on.
+  scene::UpdateEffects(*scene_);
 }
 
 void GameFrame::Apply(std::function<void()> action) {

@@ -18,9 +18,11 @@
 
 #include "game/game_data.h"
 #include "main_window.h"
+#include "media/game_music.h"
 #include "platform/audio/sound_output.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
+#include "scene/scene_data.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -40,7 +42,8 @@ class GameFrame {
   // the main window, sets the title state, shows the window and starts the
   // timer. False when the program is to end.
   bool Start();
-  // Stops the timer and releases the window and the guard; a second call does nothing.
+  // Stops the timer, shuts the music player down and releases the window and
+  // the guard; a second call does nothing.
   void Shutdown();
 
   // True once the game asked to quit (the exit command, the Esc question, the close box).
@@ -48,6 +51,8 @@ class GameFrame {
 
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
+  scene::SceneData& Scene() { return *scene_; }
+  media::GameMusic& Music() { return music_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }
   MainWindow* Window() const { return window_.get(); }
@@ -75,8 +80,12 @@ class GameFrame {
   void SetActive(bool active);
 
   game::GameData data_;
+  std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
   // The program's one sound output, which the movies' sound mixes into.
   std::unique_ptr<platform::audio::SoundOutput> sound_;
+  // The background music (`GameFrame.audio`, `GameFrame.bgmSegment`) and the
+  // new game's looping copy.
+  media::GameMusic music_{*sound_};
   QtHost host_;
   std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;

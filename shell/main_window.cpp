@@ -48,6 +48,7 @@ MainWindow::MainWindow() {
 
 void MainWindow::BuildMenuBar() {
   menuBar()->setObjectName(QStringLiteral("IDM_MENU1"));
+  menuBar()->installEventFilter(this);
   for (const resources::MenuItem& top : resources::MainMenu()) {
     QMenu* menu = menuBar()->addMenu(FromGameText(top.text));
     AddItems(menu, top.submenu, [this](int32_t id) { OnCommand(id); });
@@ -76,9 +77,21 @@ void MainWindow::changeEvent(QEvent* event) {
     handlers_.activation(IsActiveForGame());
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
+void MainWindow::NoteEscapePress(const QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && !event->isAutoRepeat()) escapePressed_ = true;
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  NoteEscapePress(event);
   QMainWindow::keyPressEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // After a menu was closed with Esc the menu bar keeps the keyboard and
+  // takes the next Esc itself (to leave its highlight): that press, too, was
+  // made in this window, and its release asks.
+  if (watched == menuBar() && event->type() == QEvent::KeyPress) NoteEscapePress(static_cast<QKeyEvent*>(event));
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {

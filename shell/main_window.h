@@ -43,10 +43,12 @@ class MainWindow : public QMainWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenuBar();
   void OnCommand(int32_t id);
+  void NoteEscapePress(const QKeyEvent* event);
 
   Handlers handlers_;
   FrameView* view_;

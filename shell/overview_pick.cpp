@@ -2,33 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
+#include "game/constants.h"
+#include "platform/render/d3dx_math.h"
+#include "scene/camera.h"
 #include "window_metrics.h"
 
 namespace shell {
 
 namespace {
 
-// The overview camera: looking straight down from (150, 375, 160) onto the
-// board plane, with "up" towards -z, a vertical field of view of pi/4 and the
-// 4:3 aspect stretched over the drawing area.
-constexpr double EYE_X = 150.0;
-constexpr double EYE_HEIGHT = 375.0;
-constexpr double EYE_Z = 160.0;
-constexpr double ASPECT = 4.0 / 3.0;
-constexpr double CELL = 20.0;
+constexpr float CELL = 20.0f;
 
 }  // namespace
 
 QPoint OverviewCellAt(QPoint client) {
-  const double halfHeight = EYE_HEIGHT * std::tan(std::numbers::pi / 8);
-  const double ndcX = 2.0 * (client.x() + 0.5) / CLIENT_WIDTH - 1.0;
-  const double ndcY = 1.0 - 2.0 * (client.y() + 0.5) / CLIENT_HEIGHT;
-  // The camera's right is world -x and its up world -z.
-  const double worldX = EYE_X - ndcX * halfHeight * ASPECT;
-  const double worldZ = EYE_Z - ndcY * halfHeight;
-  return {static_cast<int>(std::floor(worldX / CELL + 0.5)), static_cast<int>(std::floor(worldZ / CELL + 0.5))};
+  // The pointer's ray through the overview camera the frame is drawn with,
+  // met with the board plane y = 0; the 4:3 picture fills the drawing area.
+  namespace render = platform::render;
+  const scene::Camera camera = scene::CameraOf(game::VIEW_OVERVIEW, 0, 0);
+  render::Matrix unproject;
+  render::MatrixInverse(render::MatrixMultiply(camera.view, camera.projection), unproject);
+  const float ndcX = 2.0f * (static_cast<float>(client.x()) + 0.5f) / CLIENT_WIDTH - 1.0f;
+  const float ndcY = 1.0f - 2.0f * (static_cast<float>(client.y()) + 0.5f) / CLIENT_HEIGHT;
+  const render::Vec3 nearPoint = render::Vec3TransformCoord({ndcX, ndcY, 0.0f}, unproject);
+  const render::Vec3 farPoint = render::Vec3TransformCoord({ndcX, ndcY, 1.0f}, unproject);
+  const float t = nearPoint.y / (nearPoint.y - farPoint.y);
+  const render::Vec3 board = nearPoint + (farPoint - nearPoint) * t;
+  return {static_cast<int>(std::floor(board.x / CELL + 0.5f)), static_cast<int>(std::floor(board.z / CELL + 0.5f))};
 }
 
 QPoint OverviewPickPosition(QPoint client) {

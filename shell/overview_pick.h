@@ -6,8 +6,9 @@
 // draws the cells about 41 pixels apart across and 39 down, with the centre
 // of the picture on a cell edge. Taken as it stands, a click away from the
 // centre would pick a neighbour of the cell drawn under it. In the overview
-// we therefore find the drawn cell by casting the pointer onto the board and
-// report the window position whose cell, by the game's mapping, is that cell.
+// we therefore find the drawn cell by casting the pointer through the
+// scene's own overview camera onto the board, and report the window position
+// whose cell, by the game's mapping, is that cell.
 #include <QPoint>
 
 namespace shell {

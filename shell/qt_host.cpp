@@ -5,11 +5,16 @@
 #include "message_dialog.h"
 #include "movie_dialog.h"
 #include "plain_message.h"
+#include "scene/campaign_scene.h"
 
 namespace shell {
 
-QtHost::QtHost(game::GameData& data, platform::audio::SoundOutput* sound)
-    : data_(data), movie_(media::CAMPAIGN_MOVIES, {.output = sound, .showMessage = ShowTopmostPlainMessage}) {}
+QtHost::QtHost(game::GameData& data, scene::SceneData& scene, std::function<uint32_t()> clockMs,
+               platform::audio::SoundOutput* sound)
+    : data_(data),
+      scene_(scene),
+      clockMs_(std::move(clockMs)),
+      movie_(media::CAMPAIGN_MOVIES, {.output = sound, .showMessage = ShowTopmostPlainMessage}) {}
 
 int32_t QtHost::ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
                             game::MessageOwner owner) {
@@ -28,5 +33,32 @@ void QtHost::PlayMovie(int32_t movieIndex) {
   movieInputs_.activeMoviePlayer = movie_.GetSelf();
   RunMovieDialog(mainWindow_.data(), movieInputs_, media::CAMPAIGN_MOVIES.repaint, movieIndex);
 }
+
+void QtHost::InitMusic() {
+  if (music_) music_->InitBackground("data\\rbutai.mid");
+}
+
+bool QtHost::IsMusicPlaying() { return music_ && music_->IsBackgroundPlaying(); }
+
+void QtHost::PlayMusic() {
+  if (music_) music_->PlayBackground();
+}
+
+void QtHost::StartLoopingMusic() {
+  if (music_) music_->StartLooping();
+}
+
+void QtHost::AddSmoke(int32_t unitIndex, int32_t frame, float scale, int32_t pitchRange, int32_t rollRange,
+                      bool drift) {
+  scene::AddSmokeAtUnit(scene_, data_, unitIndex, frame, scale, pitchRange, rollRange, drift);
+}
+
+void QtHost::AddWaterColumn(int32_t unitIndex, float scale) {
+  scene::AddWaterColumnAtUnit(scene_, data_, unitIndex, scale);
+}
+
+void QtHost::ShowBoard(game::Board board) { scene::ShowBoard(scene_, board); }
+
+void QtHost::RebuildPlacedModels() { scene::RebuildPlacedModels(scene_, data_, clockMs_()); }
 
 }  // namespace shell

@@ -26,8 +26,8 @@ TEST(GameCommandsTest, EachCommandIsTakenOnlyInTheStatesWhereItMakesSense) {
       {STATE_SELECT_TARGET, STATE_CPU_STEP_START, STATE_SELECT_TARGET},
       {STATE_BATTLE, STATE_CPU_STEP_START, STATE_BATTLE},
       {STATE_CPU_STEP, STATE_CPU_STEP_START, STATE_CPU_STEP},
-      {STATE_VERDICT, STATE_VERDICT, STATE_VERDICT},  // the game is over
-      {STATE_ENDED, STATE_ENDED, STATE_ENDED},
+      {STATE_VERDICT, STATE_CPU_STEP_START, STATE_VERDICT},  // also once the game is over
+      {STATE_ENDED, STATE_CPU_STEP_START, STATE_ENDED},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state);

@@ -185,6 +185,31 @@ TEST_F(GameTickTest, AfterTheLastTurnTheEventsRunAndThenTheVerdict) {
   EXPECT_EQ(host.Calls("board"), std::vector<std::string>{"board major-victory"});
 }
 
+// The end-phase command on the ending board: the computer's step, the next
+// turn start and the verdict once more.
+TEST_F(GameTickTest, TheEndPhaseCommandAfterTheEndLeadsToTheVerdictAgain) {
+  NewGame();
+  data.turn = LAST_TURN;
+  data.vpJapan = 10;
+  Tick();
+  Tick();
+  ASSERT_EQ(data.gameState, STATE_ENDED);
+  host.log.clear();
+
+  EndPhaseCommand(data);
+  Tick();
+  EXPECT_EQ(data.gameState, STATE_CPU_STEP);
+  EXPECT_EQ(data.inputCode, INPUT_CANCEL);
+  for (int i = 0; i < 2000 && data.gameState == STATE_CPU_STEP; ++i) Tick();
+  EXPECT_EQ(data.gameState, STATE_TURN_START);  // no ship is on the board
+  Tick();
+  EXPECT_EQ(data.turn, LAST_TURN + 2);
+  EXPECT_EQ(data.gameState, STATE_VERDICT);
+  Tick();
+  EXPECT_EQ(data.gameState, STATE_ENDED);
+  EXPECT_EQ(host.Calls("board"), std::vector<std::string>{"board major-victory"});
+}
+
 TEST_F(GameTickTest, APeaceAcceptedAtTheFifthTurnStartGivesThePeaceBoard) {
   NewGame();
   data.turn = LAST_TURN;

@@ -7,62 +7,19 @@
 // and review the diff.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "game/game_state.h"
 #include "game/player_orders.h"
 #include "headless_game.h"
+#include "support/golden_files.h"
 
 namespace {
 
 using headless::GameOptions;
 using headless::HeadlessGame;
 using headless::Scenario;
-
-std::string GoldenPath(const std::string& file) { return std::string(KAELMOOR_GOLDEN_DIR) + "/" + file; }
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// The first line where the texts differ, for a readable failure.
-std::string FirstDifference(const std::string& expected, const std::string& actual) {
-  std::istringstream a(expected), b(actual);
-  std::string lineA, lineB;
-  for (int line = 1;; ++line) {
-    const bool moreA = static_cast<bool>(std::getline(a, lineA));
-    const bool moreB = static_cast<bool>(std::getline(b, lineB));
-    if (!moreA && !moreB) return "no difference";
-    if (!moreA || !moreB || lineA != lineB)
-      return "line " + std::to_string(line) + "\n  stored: " + (moreA ? lineA : "<end>") +
-             "\n  played: " + (moreB ? lineB : "<end>");
-  }
-}
-
-void CompareWithStored(const std::string& file, const std::string& played) {
-  const std::string path = GoldenPath(file);
-  if (std::getenv("KAELMOOR_UPDATE_GOLDEN") != nullptr) {
-    std::ofstream(path, std::ios::binary) << played;
-    return;
-  }
-  const std::string stored = ReadFile(path);
-  EXPECT_TRUE(stored == played) << file << " differs at " << FirstDifference(stored, played);
-}
-
-std::unique_ptr<HeadlessGame> Play(const std::string& name, GameOptions options) {
-  auto game = std::make_unique<HeadlessGame>(std::move(options));
-  game->Run();
-  CompareWithStored(name + ".log", headless::FormatLog(*game));
-  CompareWithStored(name + ".units", headless::FormatFinalState(game->Data()));
-  return game;
-}
 
 bool LogHas(const HeadlessGame& game, const std::string& part) {
   return headless::FormatLog(game).find(part) != std::string::npos;
@@ -86,7 +43,7 @@ TEST(GoldenGameTest, APlainGameRunsFourTurnsToTheVerdict) {
   GameOptions options;
   options.gameSeed = 20261219;
   options.player.seed = 7;
-  const auto played = Play("plain", options);
+  const auto played = testing_support::PlayGolden("plain", options);
   HeadlessGame& game = *played;
   EXPECT_EQ(game.End(), headless::GameEnd::Verdict);
   EXPECT_EQ(game.Data().turn, game::LAST_TURN + 1);
@@ -99,7 +56,7 @@ TEST(GoldenGameTest, AnAcceptedPeaceRunsTheRebellion) {
   options.player.seed = 11;
   options.player.answers = {1};
   options.scenario = Scenario::PeaceOffer;
-  const auto played = Play("peace_offer", options);
+  const auto played = testing_support::PlayGolden("peace_offer", options);
   HeadlessGame& game = *played;
   EXPECT_EQ(game.End(), headless::GameEnd::Verdict);
   EXPECT_TRUE(LogHas(game, "ソロモン・エスピリッツサント陥落による講和交渉を進めますか？ -> yes"));
@@ -112,7 +69,7 @@ TEST(GoldenGameTest, TheAlliesWinByTakingAKeyBase) {
   options.gameSeed = 99;
   options.player.seed = 3;
   options.scenario = Scenario::AlliedKeyBase;
-  const auto played = Play("allied_key_base", options);
+  const auto played = testing_support::PlayGolden("allied_key_base", options);
   HeadlessGame& game = *played;
   EXPECT_EQ(game.End(), headless::GameEnd::Verdict);
   EXPECT_EQ(game.Data().turn, 3);

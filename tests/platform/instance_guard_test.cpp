@@ -5,12 +5,19 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
-std::string GuardName() { return "instance_guard_test_" + std::to_string(getpid()); }
+// A guard name of this test process; its lock file is removed when the test
+// ends, however it ends (the guard itself leaves the file for the next run).
+class InstanceGuardTest : public testing::Test {
+ protected:
+  void TearDown() override { std::remove(platform::InstanceGuard::LockPath(GuardName()).c_str()); }
+  static std::string GuardName() { return "instance_guard_test_" + std::to_string(getpid()); }
+};
 
-TEST(InstanceGuard, ASecondGuardFindsTheFirstUntilItIsGone) {
+TEST_F(InstanceGuardTest, ASecondGuardFindsTheFirstUntilItIsGone) {
   auto first = std::make_unique<platform::InstanceGuard>(GuardName());
   EXPECT_FALSE(first->AnotherInstanceRuns());
   EXPECT_TRUE(platform::InstanceGuard(GuardName()).AnotherInstanceRuns());
@@ -35,7 +42,7 @@ pid_t ChildHoldingGuard(const std::string& name, int readyPipe[2], bool crash) {
   return child;
 }
 
-TEST(InstanceGuard, ARunningProcessBlocksAndACrashedOneDoesNot) {
+TEST_F(InstanceGuardTest, ARunningProcessBlocksAndACrashedOneDoesNot) {
   int readyPipe[2];
   ASSERT_EQ(pipe(readyPipe), 0);
   std::string name = GuardName();

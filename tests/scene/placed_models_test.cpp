@@ -253,3 +253,32 @@ TEST_F(PlacedModelsTest, BoardPresetsAndTheCursor) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edition without aircraft types and with its own mesh numbers: every kind
+// beyond 3 is a battleship, the computer's units all show the next model.
+TEST_F(PlacedModelsTest, AnEditionsNumbersAreItsData) {
+  const SceneEdition small{.unitCount = 2,
+                           .kindMesh = {12, 6, 8, 10},
+                           .aircraftKinds = false,
+                           .rangeMarkerMesh = 14,
+                           .cursorMesh = 15,
+                           .worldMesh = 16,
+                           .actedMarkerMesh = 17,
+                           .boardMesh = {2, 1, 3, 4, 5, 0}};
+  std::array<UnitPose, 2> units{Ship(game::KIND_ZERO), Ship(game::KIND_BASE)};
+  units[0].control = game::CONTROL_CPU | game::CONTROL_ACTED;
+  units[1].control = game::CONTROL_CPU;
+  PlaceUnitModels(*scene, small, units, game::VIEW_OVERVIEW, random, 0);
+  EXPECT_EQ(scene->unitModels[0].mesh, 11);  // the computer's battleship model
+  EXPECT_EQ(scene->actedMarkerModels[0].mesh, 17);
+  EXPECT_FLOAT_EQ(scene->actedMarkerModels[0].y, 35.0f);
+  EXPECT_EQ(scene->unitModels[1].mesh, 13);
+  PlaceCursorAndWorld(*scene, small);
+  EXPECT_EQ(scene->cursorModels[0].mesh, 15);
+  ShowBoardPreset(*scene, small, BoardPreset::Map);
+  EXPECT_EQ(scene->boardModels[0].mesh, 1);
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTest>
 #include <cmath>
@@ -155,6 +156,34 @@ TEST_F(FrameTest, ViewAndReconnaissanceCommandsFollowTheGameState) {
   }
   frame.Command(303);
   EXPECT_TRUE(frame.QuitRequested());
+}
+
+// A menu opened with the mouse and closed with Esc leaves the menu bar with
+// the keyboard: that Esc does not ask, the next one does, and so again after
+// another menu. Every question is answered "いいえ".
+TEST_F(FrameTest, EscAsksAlsoAfterAMenuWasClosedWithEsc) {
+  int asked = 0;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* box = shell_testing::FindWindow<QMessageBox>("quitQuestion")) {
+      ++asked;
+      box->buttons()[1]->click();
+    }
+  });
+  answer.start(10);
+  QMenuBar* bar = frame.Window()->menuBar();
+  QWindow* window = frame.Window()->windowHandle();
+  for (int round = 0; round < 2; ++round) {
+    QAction* top = bar->actions()[round];
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    ASSERT_TRUE(WaitUntil([top] { return top->menu()->isVisible(); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(WaitUntil([top] { return !top->menu()->isVisible(); }));
+    EXPECT_EQ(asked, round);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_EQ(asked, round + 1);
+  }
+  EXPECT_FALSE(frame.QuitRequested());
 }
 
 TEST_F(FrameTest, TheAboutBoxBlocksTheMainWindowAndOnlyCloseEndsIt) {

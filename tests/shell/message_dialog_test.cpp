@@ -4,6 +4,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "game/cp932_literal.h"
 #include "shell/game_text.h"
 #include "shell/qt_host.h"
@@ -73,7 +75,8 @@ TEST(MessageDialog, EscAndTheCloseBoxLeaveItOpenAndOnlyItsButtonsAnswer) {
 
 TEST(MessageDialog, OnlyAnOwnedMessageBlocksTheMainWindowAndTheCaptionStays) {
   game::GameData data;
-  shell::QtHost host(data);
+  auto scene = std::make_unique<scene::SceneData>();
+  shell::QtHost host(data, *scene, [] { return 0u; });
   QWidget mainWindow;
   mainWindow.show();
   host.SetMainWindow(&mainWindow);

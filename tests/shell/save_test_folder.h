@@ -1,10 +1,12 @@
 #pragma once
-// A fresh, empty folder per test, removed afterwards; the save and scenario
-// tests keep their files in it.
+// A fresh, empty folder of its own in the temporary folder, named after the
+// test (or as given) and removed with everything in it when it goes, however
+// the test ends; the save and scenario tests keep their files in it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,16 +16,16 @@ namespace testing_support {
 
 class TestFolder {
  public:
-  TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-      if (c == '/') c = '_';
-    path_ = std::filesystem::temp_directory_path() / ("kaelmoor-" + std::to_string(::getpid())) / name;
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+  explicit TestFolder(const std::string& name = CurrentTestName()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / ("kaelmoor-" + name + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+      throw std::filesystem::filesystem_error("mkdtemp", pattern, {errno, std::generic_category()});
+    path_ = pattern;
   }
-  ~TestFolder() { std::filesystem::remove_all(path_); }
+  ~TestFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
 
@@ -42,6 +44,15 @@ class TestFolder {
   }
 
  private:
+  // "Suite.Name" of the running test, with no folder separators.
+  static std::string CurrentTestName() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    for (char& c : name)
+      if (c == '/') c = '_';
+    return name;
+  }
+
   std::filesystem::path path_;
 };
 

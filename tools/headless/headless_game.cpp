@@ -5,8 +5,8 @@
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
 #include "game/game_state.h"
-#include "game/game_tick.h"
 #include "game/new_game.h"
+#include "scene/effects.h"
 #include "utf8_text.h"
 
 namespace headless {
@@ -28,14 +28,22 @@ void HandOver(GameData& data, const char* name, int32_t side) {
 HeadlessGame::HeadlessGame(GameOptions options)
     : options_(std::move(options)),
       data_(std::make_unique<GameData>()),
-      player_(options_.player),
-      host_(*data_, player_, options_.scene) {
+      scene_(std::make_unique<scene::SceneData>()),
+      player_(options_.player, *options_.rules),
+      host_(*data_, player_, options_.rules->sceneHooks(*scene_, [this] { return SceneClock(); })) {
+  data_->edition = options_.rules->edition;
   data_->random.srand(options_.gameSeed);
+  options_.rules->placeStartUpModels(*scene_);
+}
+
+uint32_t HeadlessGame::SceneClock() const {
+  // One timer beat of the program per tick.
+  return static_cast<uint32_t>(ticks_ * TICK_MS);
 }
 
 void HeadlessGame::ApplyScenario() {
   GameData& data = *data_;
-  if (data.gameState != STATE_TURN_START) return;
+  if (options_.rules != &CAMPAIGN_RULES || data.gameState != STATE_TURN_START) return;
   if (options_.scenario == Scenario::PeaceOffer && data.turn == 0) {
     HandOver(data, "ソロモン"_sj, SIDE_JAPAN);
     HandOver(data, "エスピリッツサント"_sj, SIDE_JAPAN);
@@ -49,12 +57,14 @@ bool HeadlessGame::Step() {
   GameData& data = *data_;
   ApplyScenario();
   player_.BeforeTick(data);
-  RunGameTick(data, host_);
+  options_.rules->tick(data, host_);
+  // The program updates the effects after every frame.
+  scene::UpdateEffects(*scene_);
   ++ticks_;
-  if (data.gameState == STATE_ENDED) {
+  if (data.gameState == options_.rules->stateEnded) {
     end_ = GameEnd::Verdict;
     over_ = true;
-  } else if (data.gameState == STATE_CPU_STEP && CheckVictory(data) != -1) {
+  } else if (data.gameState == options_.rules->stateCpuStep && CheckVictory(data) != -1) {
     // The computer's step waits for a side to have units again, which
     // nothing can bring about.
     end_ = GameEnd::Stalled;
@@ -98,7 +108,7 @@ std::string FormatFinalState(const GameData& data) {
                     c.peaceSolomon, c.peaceEspiritu, c.declinedSolomonEspiritu, c.declinedEspirituNoumea,
                     c.declinedFijiSamoa, c.declinedCooktown, c.declinedHawaii);
   out += "unit kind x y hp/max air/max control camp owner status return strikes spot chits supp name\n";
-  for (int32_t i = 0; i < UNIT_COUNT; ++i) {
+  for (int32_t i = 0; i < data.edition->unitCount; ++i) {
     const Unit& u = data.units[i];
     out += FormatText("%2d %2d %4d %4d %3d/%-3d %2d/%-2d 0x%02x %d %d %d %3d %d %d %d,%d %d ", i, u.kind, u.x, u.y,
                       u.hp, u.hpMax, u.aircraft, u.aircraftMax, u.control, u.camp, u.owner, u.status, u.returnTurn,

@@ -1,18 +1,20 @@
 #pragma once
-// One campaign game played headless, tick by tick through RunGameTick, from
-// the title board to the verdict.
+// One game of either edition played headless, tick by tick through its state
+// machine, from the title board to the verdict.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "edition_rules.h"
 #include "game/game_data.h"
 #include "headless_host.h"
 #include "headless_player.h"
+#include "scene/scene_data.h"
 
 namespace headless {
 
-// Situations set up at fixed points of a game, so that a short game shows a
+// Situations set up at fixed points of a campaign game, so that a short game shows a
 // rule that a random player seldom reaches.
 enum class Scenario {
   Plain,
@@ -25,14 +27,17 @@ enum class Scenario {
 };
 
 struct GameOptions {
+  const EditionRules* rules = &CAMPAIGN_RULES;
   uint32_t gameSeed = 1;  // the game's generator (srand at start-up)
   PlayerOptions player;
   Scenario scenario = Scenario::Plain;
   int64_t maxTicks = 5'000'000;
-  SceneHooks scene;
 };
 
 enum class GameEnd { Verdict, Stalled, TickLimit };
+
+// The program's timer beat.
+inline constexpr int64_t TICK_MS = 22;
 
 class HeadlessGame {
  public:
@@ -48,15 +53,18 @@ class HeadlessGame {
   GameEnd Run();
 
   game::GameData& Data() { return *data_; }
+  scene::SceneData& Scene() { return *scene_; }
   const HeadlessHost& Host() const { return host_; }
   int64_t Ticks() const { return ticks_; }
   GameEnd End() const { return end_; }
 
  private:
   void ApplyScenario();
+  uint32_t SceneClock() const;
 
   GameOptions options_;
   std::unique_ptr<game::GameData> data_;
+  std::unique_ptr<scene::SceneData> scene_;
   HeadlessPlayer player_;
   HeadlessHost host_;
   int64_t ticks_ = 0;

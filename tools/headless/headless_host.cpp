@@ -47,7 +47,10 @@ void HeadlessHost::AddWaterColumn(int32_t unitIndex, float scale) {
   if (scene_.addWaterColumn) scene_.addWaterColumn(data_, unitIndex, scale);
 }
 
-void HeadlessHost::ShowBoard(game::Board board) { Write(std::string("board ") + game::BoardName(board)); }
+void HeadlessHost::ShowBoard(game::Board board) {
+  Write(std::string("board ") + game::BoardName(board));
+  if (scene_.showBoard) scene_.showBoard(board);
+}
 
 void HeadlessHost::RebuildPlacedModels() {
   if (scene_.rebuildPlacedModels) scene_.rebuildPlacedModels(data_);

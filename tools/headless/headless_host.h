@@ -13,16 +13,18 @@
 
 namespace headless {
 
-// What the scene does at the end of a tick and when a battle spawns an effect.
-// The scene's list builders and effects draw from the game's generator, so a
-// headless game that is to use the dice as the program does runs them here;
-// until they are given, nothing runs.
+// What the scene does at the end of a tick, when a battle spawns an effect
+// and when the board changes. The scene's list builders and effects draw
+// from the game's generator, so a headless game that is to use the dice as
+// the program does runs them here (SceneHooksFor); a hook not given does
+// nothing.
 struct SceneHooks {
   std::function<void(game::GameData&)> rebuildPlacedModels;
   std::function<void(game::GameData&, int32_t unitIndex, int32_t frame, float scale, int32_t pitchRange,
                      int32_t rollRange, bool drift)>
       addSmoke;
   std::function<void(game::GameData&, int32_t unitIndex, float scale)> addWaterColumn;
+  std::function<void(game::Board)> showBoard;
 };
 
 class HeadlessHost : public game::Host {

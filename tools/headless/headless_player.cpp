@@ -4,9 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "game/commands.h"
 #include "game/fleet_organisation.h"
-#include "game/game_state.h"
 #include "game/new_game.h"
 #include "game/unit_lookup.h"
 #include "utf8_text.h"
@@ -39,7 +37,7 @@ bool IsQuarry(const GameData& data, const Unit& unit) {
 
 int32_t DistanceToQuarry(const GameData& data, Cell cell) {
   int32_t best = 1000;
-  for (const Unit& unit : data.units)
+  for (const Unit& unit : game::Units(data))
     if (IsQuarry(data, unit)) best = std::min(best, std::abs(unit.x - cell.x) + std::abs(unit.y - cell.y));
   return best;
 }
@@ -53,7 +51,10 @@ void ClickCell(GameData& data, int32_t x, int32_t y) {
   data.inputLatch = 0;
 }
 
-HeadlessPlayer::HeadlessPlayer(PlayerOptions options) : options_(std::move(options)) { random_.srand(options_.seed); }
+HeadlessPlayer::HeadlessPlayer(PlayerOptions options, const EditionRules& rules)
+    : options_(std::move(options)), rules_(rules) {
+  random_.srand(options_.seed);
+}
 
 int32_t HeadlessPlayer::Roll(int32_t lo, int32_t hi) { return game::PickRandom(random_, lo, hi); }
 
@@ -86,16 +87,16 @@ bool ParseScript(const std::string& text, std::deque<PlayerAction>& script) {
 
 void HeadlessPlayer::BeforeTick(GameData& data) {
   const int32_t state = data.gameState;
-  if (state == game::STATE_TITLE) {
+  if (state == rules_.stateTitle) {
     ClickCell(data, 8, 8);
     return;
   }
   // The first tick of the target choice marks the targets; the player looks at them after it.
-  const bool choosing = state == game::STATE_SELECT_UNIT || state == game::STATE_SELECT_DESTINATION ||
-                        (state == game::STATE_SELECT_TARGET && data.stateAtTick == game::STATE_SELECT_TARGET);
+  const bool choosing = state == rules_.stateSelectUnit || state == rules_.stateSelectDestination ||
+                        (state == rules_.stateSelectTarget && data.stateAtTick == rules_.stateSelectTarget);
   if (!choosing || FollowScript(data)) return;
-  if (state == game::STATE_SELECT_UNIT) ChooseUnit(data);
-  else if (state == game::STATE_SELECT_DESTINATION) ChooseDestination(data);
+  if (state == rules_.stateSelectUnit) ChooseUnit(data);
+  else if (state == rules_.stateSelectDestination) ChooseDestination(data);
   else ChooseTarget(data);
 }
 
@@ -105,18 +106,20 @@ bool HeadlessPlayer::FollowScript(GameData& data) {
   options_.script.pop_front();
   switch (action.kind) {
     case PlayerAction::Click: ClickCell(data, action.x, action.y); break;
-    case PlayerAction::EndPhase: game::EndPhaseCommand(data); break;
-    case PlayerAction::Reconnaissance: game::ReconnaissanceCommand(data); break;
+    case PlayerAction::EndPhase: rules_.endPhase(data); break;
+    case PlayerAction::Reconnaissance:
+      if (rules_.reconnaissance) rules_.reconnaissance(data);
+      break;
   }
   return true;
 }
 
 void HeadlessPlayer::ChooseUnit(GameData& data) {
   std::vector<int32_t> ready;
-  for (int32_t i = 0; i < game::UNIT_COUNT; ++i)
+  for (int32_t i = 0; i < data.edition->unitCount; ++i)
     if (ReadyToOrder(data.units[i])) ready.push_back(i);
   if (ready.empty() || game::CheckVictory(data) != -1 || Chance(options_.endPhasePercent)) {
-    game::EndPhaseCommand(data);
+    rules_.endPhase(data);
     return;
   }
   const Unit& unit = data.units[ready[Roll(0, static_cast<int32_t>(ready.size()) - 1)]];
@@ -124,8 +127,8 @@ void HeadlessPlayer::ChooseUnit(GameData& data) {
 }
 
 void HeadlessPlayer::ChooseDestination(GameData& data) {
-  if (Chance(options_.reconnaissancePercent)) {
-    game::ReconnaissanceCommand(data);
+  if (rules_.reconnaissance && Chance(options_.reconnaissancePercent)) {
+    rules_.reconnaissance(data);
     return;
   }
   const Unit& unit = data.units[data.selectedUnit];
@@ -157,7 +160,7 @@ void HeadlessPlayer::ChooseTarget(GameData& data) {
   // No cell to click (a battleship that sees only carriers): the end-phase
   // command is the only way out.
   if (cells.empty()) {
-    game::EndPhaseCommand(data);
+    rules_.endPhase(data);
     return;
   }
   const Cell chosen = cells[Roll(0, static_cast<int32_t>(cells.size()) - 1)];

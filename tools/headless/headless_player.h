@@ -8,10 +8,11 @@
 
 #include "game/c_random.h"
 #include "game/game_data.h"
+#include "edition_rules.h"
 
 namespace headless {
 
-// One order of a scripted player.
+// One order of a scripted player (reconnaissance only where the edition has it).
 struct PlayerAction {
   enum Kind { Click, EndPhase, Reconnaissance };
   Kind kind = Click;
@@ -38,7 +39,7 @@ struct PlayerOptions {
 
 class HeadlessPlayer {
  public:
-  explicit HeadlessPlayer(PlayerOptions options);
+  explicit HeadlessPlayer(PlayerOptions options, const EditionRules& rules = CAMPAIGN_RULES);
 
   // The input for the coming tick, by the state the game waits in.
   void BeforeTick(game::GameData& data);
@@ -57,6 +58,7 @@ class HeadlessPlayer {
   void ChooseTarget(game::GameData& data);
 
   PlayerOptions options_;
+  const EditionRules& rules_;
   game::CRandom random_;  // the player's own dice: the game's are never touched
 };
 

@@ -1,14 +1,15 @@
-// kaelmoor4_headless: plays campaign games without a window and prints what
-// happened. A harness for tests and benchmarks, not a way to play.
+// kaelmoor4_headless: plays games without a window and prints what happened,
+// games of the campaign edition or, with --edition kaelmoor, of the first
+// edition. A harness for tests and benchmarks, not a way to play.
 //
-//   kaelmoor4_headless [--seed N] [--player-seed N] [--scenario plain|peace-offer|allied-key-base]
+//   kaelmoor4_headless [--edition kaelmoor4|kaelmoor] [--seed N] [--player-seed N] [--scenario plain|peace-offer|allied-key-base]
 //                      [--answers ynyn] [--script "click 8 9; end-phase; reconnaissance"] [--default-answer yes|no|random] [--max-ticks N]
 //                      [--log FILE] [--state FILE]
-//   kaelmoor4_headless --games N [--seed FIRST] [--max-ticks N]
+//   kaelmoor4_headless [--edition kaelmoor4|kaelmoor] --games N [--seed FIRST] [--max-ticks N]
 //
 // One game prints its message log and its final state (or writes them to the
 // files given). --games plays N games with the seeds FIRST, FIRST + 1, ...,
-// each with a random player and a scenario chosen by its seed, and prints one
+// each with a random player and (in the campaign) a scenario chosen by its seed, and prints one
 // line a game; it fails when a game neither reaches the verdict nor stalls.
 #include <cstdio>
 #include <cstdlib>
@@ -21,11 +22,11 @@
 namespace {
 
 void Usage() {
-  std::cerr << "usage: kaelmoor4_headless [--seed N] [--player-seed N] [--scenario NAME] [--answers ynyn]\n"
+  std::cerr << "usage: kaelmoor4_headless [--edition kaelmoor4|kaelmoor] [--seed N] [--player-seed N] [--scenario NAME] [--answers ynyn]\n"
                "                          [--script \"click X Y; end-phase; reconnaissance\"]\n"
                "                          [--default-answer yes|no|random] [--max-ticks N] [--log FILE]\n"
                "                          [--state FILE]\n"
-               "       kaelmoor4_headless --games N [--seed FIRST] [--max-ticks N]\n";
+               "       kaelmoor4_headless [--edition kaelmoor4|kaelmoor] --games N [--seed FIRST] [--max-ticks N]\n";
 }
 
 bool Write(const std::string& path, const std::string& text) {
@@ -38,13 +39,14 @@ bool Write(const std::string& path, const std::string& text) {
   return static_cast<bool>(file);
 }
 
-int PlayMany(long games, uint32_t firstSeed, int64_t maxTicks) {
+int PlayMany(const headless::EditionRules& rules, long games, uint32_t firstSeed, int64_t maxTicks) {
   int failures = 0;
   for (long i = 0; i < games; ++i) {
     headless::GameOptions options;
     options.gameSeed = firstSeed + static_cast<uint32_t>(i);
     options.player.seed = options.gameSeed * 7919u + 1;
-    options.scenario = static_cast<headless::Scenario>(options.gameSeed % 3);
+    options.rules = &rules;
+    if (&rules == &headless::CAMPAIGN_RULES) options.scenario = static_cast<headless::Scenario>(options.gameSeed % 3);
     options.maxTicks = maxTicks;
     headless::HeadlessGame game(options);
     const headless::GameEnd end = game.Run();
@@ -72,7 +74,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     const std::string value = argv[++i];
-    if (arg == "--seed") {
+    if (arg == "--edition") {
+      if (value == headless::FIRST_EDITION_RULES.name) options.rules = &headless::FIRST_EDITION_RULES;
+      else if (value == headless::CAMPAIGN_RULES.name) options.rules = &headless::CAMPAIGN_RULES;
+      else {
+        Usage();
+        return 2;
+      }
+    } else if (arg == "--seed") {
       options.gameSeed = static_cast<uint32_t>(std::stoul(value));
     } else if (arg == "--player-seed") {
       options.player.seed = static_cast<uint32_t>(std::stoul(value));
@@ -104,7 +113,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (games > 0) return PlayMany(games, options.gameSeed, options.maxTicks);
+  if (games > 0) return PlayMany(*options.rules, games, options.gameSeed, options.maxTicks);
   if (!playerSeedGiven) options.player.seed = options.gameSeed;
 
   headless::HeadlessGame game(options);

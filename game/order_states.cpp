@@ -1,0 +1,78 @@
+#include "order_states.h"
+
+#include <algorithm>
+
+#include "movement.h"
+#include "new_game.h"
+#include "player_orders.h"
+
+namespace game {
+
+void KeepUnfinished(GameData& data, bool goingOn) { data.tick.unfinishedState = goingOn ? data.stateAtTick : -1; }
+
+void WindUpUnfinishedRule(GameData& data, const OrderStates& states) {
+  const int32_t unfinished = data.tick.unfinishedState;
+  if (unfinished < 0 || unfinished == data.gameState) return;
+  data.tick.unfinishedState = -1;
+  if (unfinished == states.cpuStep) {
+    states.abandonCpuStep(data);
+    return;
+  }
+  if (unfinished == states.battle) states.abandonBattle(data);
+  AbandonOrders(data);
+}
+
+bool HasSelectionFor(GameData& data, const OrderStates& states) {
+  const int32_t state = data.gameState;
+  const bool needsUnit = state == states.selectDestination || state == states.moving ||
+                         state == states.selectTarget || state == states.battle;
+  if (!needsUnit || IsUnitIndex(data, data.selectedUnit)) return true;
+  AbandonOrders(data);
+  data.gameState = states.selectUnit;
+  return false;
+}
+
+void FinishPlayerAction(GameData& data, const OrderStates& states) {
+  data.units[data.selectedUnit].control |= CONTROL_ACTED;
+  data.gameState = CountUnitsToAct(data, 0) != 0 ? states.selectUnit : states.cpuStepStart;
+}
+
+void RunSelectDestination(GameData& data, const OrderStates& states) {
+  const int32_t result = ChooseMoveDestination(data, data.units[data.selectedUnit]);
+  if (result == 1) data.gameState = states.moving;
+  else if (result == 2) data.gameState = states.selectTarget;
+  else if (result == 3) data.gameState = states.selectUnit;
+  KeepUnfinished(data, result < 1 || result > 3);
+}
+
+void RunMoving(GameData& data, const OrderStates& states) {
+  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == 1;
+  if (arrived) data.gameState = states.selectTarget;
+  KeepUnfinished(data, !arrived);
+}
+
+void RunSelectTarget(GameData& data, const OrderStates& states) {
+  const int32_t result = SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, 0, 1);
+  if (result == 1) data.gameState = states.battle;
+  else if (result == 2 || result == 3) FinishPlayerAction(data, states);
+  KeepUnfinished(data, result < 1 || result > 3);
+}
+
+void RunBattle(GameData& data, Host& host, const OrderStates& states) {
+  if (!IsUnitIndex(data, data.targetUnit)) {
+    FinishPlayerAction(data, states);
+    return;
+  }
+  const bool over =
+      states.resolveBattle(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == 1;
+  if (over) FinishPlayerAction(data, states);
+  KeepUnfinished(data, !over);
+}
+
+bool NoShipOnBoard(const GameData& data) {
+  const auto units = Units(data);
+  return std::none_of(units.begin(), units.end(),
+                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < 50; });
+}
+
+}  // namespace game
