@@ -34,7 +34,7 @@ void UpdateEffects(SceneData& scene);
 // What one effect sends to the device: its texture, its quad (a fan of two
 // triangles, lighting off), its world transform and the destination blend
 // while it draws (InvSrcAlpha is put back after it).
-enum class EffectTexture { Smoke, Water };
+enum class EffectTexture { Smoke, Water, Flash };
 struct EffectDraw {
   EffectTexture texture;
   std::array<platform::render::FanVertex, 4> quad;

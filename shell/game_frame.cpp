@@ -30,10 +30,20 @@ uint32_t SceneClockMs() {
   return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A system message box with no owner and the error icon.
+void ShowError(const QString& objectName, const QString& caption, std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, caption, FromGameText(text));
+  box.setObjectName(objectName);
+  box.exec();
+}
+
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick)
-    : sound_(platform::audio::OpenSoundOutput()), host_(data_, *scene_, SceneClockMs, sound_.get()), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device)
+    : sound_(platform::audio::OpenSoundOutput()),
+      host_(data_, *scene_, SceneClockMs, sound_.get()),
+      tick_(std::move(tick)),
+      deviceFactory_(std::move(device)) {
   host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
@@ -47,13 +57,17 @@ bool GameFrame::Start() {
   guard_ = std::make_unique<platform::InstanceGuard>(WINDOW_CLASS);
   if (guard_->AnotherInstanceRuns()) {
     guard_.reset();
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), FromGameText("既に起動中です。"_sj));
-    box.setObjectName(QStringLiteral("alreadyRunning"));
-    box.exec();
+    ShowError(QStringLiteral("alreadyRunning"), QStringLiteral("ERROR"), "既に起動中です。"_sj);
     return false;
   }
 
   window_ = std::make_unique<MainWindow>();
+  if (!window_->View()->InitDevice(deviceFactory_)) {
+    window_.reset();
+    guard_.reset();
+    ShowError(QStringLiteral("deviceFailed"), QString::fromLatin1(WINDOW_CLASS), "Direct3Dを初期化できませんでした"_sj);
+    return false;
+  }
   window_->SetHandlers({
       .command = [this](int32_t id) { Command(id); },
       .activation = [this](bool active) { SetActive(active); },

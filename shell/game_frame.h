@@ -31,15 +31,17 @@ class GameFrame {
  public:
   using TickFunction = std::function<int32_t(game::GameData& data, game::Host& host)>;
 
-  // tick is the game's tick (game::RunGameTick in the program).
-  explicit GameFrame(TickFunction tick);
+  // tick is the game's tick (game::RunGameTick in the program); device makes
+  // the scene's device (the OpenGL one in the program).
+  explicit GameFrame(TickFunction tick, SceneWindow::DeviceFactory device = platform::render::CreateGlDevice);
   ~GameFrame();
   GameFrame(const GameFrame&) = delete;
   GameFrame& operator=(const GameFrame&) = delete;
 
   // The start-up: seeds the dice with the time, takes the single-instance
   // guard "Tarbeck" (a second instance says so and the start-up fails), makes
-  // the main window, sets the title state, shows the window and starts the
+  // the main window and the scene's device (without one it says so and the
+  // start-up fails), sets the title state, shows the window and starts the
   // timer. False when the program is to end.
   bool Start();
   // Stops the timer, shuts the music player down and releases the window and
@@ -89,6 +91,7 @@ class GameFrame {
   QtHost host_;
   std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;
+  SceneWindow::DeviceFactory deviceFactory_;
   std::unique_ptr<platform::InstanceGuard> guard_;
   std::unique_ptr<MainWindow> window_;
   QTimer timer_;
