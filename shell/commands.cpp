@@ -32,7 +32,7 @@ void DispatchCommand(GameFrame& frame, int32_t id) {
 
 void ExitCommand(GameFrame& frame) { frame.RequestQuit(); }
 
-void AboutCommand(GameFrame& frame) { RunAboutDialog(frame.Window()); }
+void AboutCommand(GameFrame& frame) { RunAboutDialog(*frame.Edition().aboutBox, frame.Window()); }
 
 void MovieWindowCommand(GameFrame& frame) { OpenModelessMovieDialog(frame.Window()); }
 

@@ -1,8 +1,11 @@
 #include "movie_dialog.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include "game_text.h"
 
 namespace shell {
 
@@ -93,6 +96,13 @@ void RunMovieDialog(QWidget* mainWindow, media::MovieDialogInputs& inputs, const
   MovieDialog dialog(inputs, repaint);
   dialog.Init(movieIndex);
   dialog.Run(mainWindow);
+}
+
+void ShowMovieLoadFailure(const char* text, const char* caption) {
+  QMessageBox box(QMessageBox::NoIcon, FromGameText(caption), FromGameText(text), QMessageBox::Ok);
+  box.setObjectName(QStringLiteral("plainMessage"));
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
 }
 
 ModelessMovieDialog::ModelessMovieDialog() : TemplateDialog(resources::IDD_COOMAND) {

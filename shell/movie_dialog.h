@@ -89,6 +89,10 @@ class ModelessMovieDialog : public TemplateDialog {
   void OnCommand(int32_t) override {}
 };
 
+// The movie player's load failure: the system's plain message box, without
+// an owner window and kept above every other window.
+void ShowMovieLoadFailure(const char* text, const char* caption);
+
 // Command 312: opens an empty movie window owned by the main window and shows it.
 ModelessMovieDialog* OpenModelessMovieDialog(QWidget* mainWindow);
 

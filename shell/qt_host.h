@@ -3,8 +3,8 @@
 // the message dialogs, the fleet organisation to its dialog (titled with the
 // last message's caption), the board presets, the placed-model rebuild and
 // the effects to the scene, the music to the game's music players, a movie
-// to the movie dialog with the program's movie player (`GameFrame.movie`),
-// its sound into the program's sound output.
+// to the movie dialog with the program's movie player, its sound into the
+// program's sound output.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "media/movie_player.h"
 #include "platform/audio/sound_output.h"
 #include "scene/scene_data.h"
+#include "shell_edition.h"
 
 namespace shell {
 
@@ -23,8 +24,8 @@ class QtHost : public game::Host {
  public:
   // clockMs is the scene's clock (bobbing); sound may be null, and movies
   // then play without sound.
-  QtHost(game::GameData& data, scene::SceneData& scene, std::function<uint32_t()> clockMs,
-         platform::audio::SoundOutput* sound = nullptr);
+  QtHost(const ShellEdition& edition, game::GameData& data, scene::SceneData& scene,
+         std::function<uint32_t()> clockMs, platform::audio::SoundOutput* sound = nullptr);
 
   // The window that owns the messages the rules give to it.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
@@ -35,7 +36,7 @@ class QtHost : public game::Host {
   // dialog has closed.
   const std::string& MessageCaption() const { return messageCaption_; }
 
-  // The movie player of the movie dialogs and what they are handed.
+  // The movie player of the movie dialogs (`GameFrame.movie`) and what they are handed.
   media::MoviePlayer& Movie() { return movie_; }
   media::MovieDialogInputs& MovieInputs() { return movieInputs_; }
 
@@ -54,6 +55,7 @@ class QtHost : public game::Host {
   void RebuildPlacedModels() override;
 
  private:
+  const ShellEdition& edition_;
   game::GameData& data_;
   scene::SceneData& scene_;
   std::function<uint32_t()> clockMs_;

@@ -24,11 +24,7 @@ using shell_testing::FindWindow;
 using shell_testing::TextOf;
 using shell_testing::WaitUntil;
 
-// The screen as it is, kept for the build's artifacts.
-void SaveScreenshot(const QString& name) {
-  QDir().mkpath(KAELMOOR_ARTIFACTS_DIR);
-  QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KAELMOOR_ARTIFACTS_DIR "/") + name);
-}
+using shell_testing::SaveScreenshot;
 
 // The program's host, with the movie and music calls of each tick noted.
 class NotingHost : public game::Host {
