@@ -233,9 +233,13 @@ int main(int argc, char** argv) {
                 {scene::MESH_RESULT_PEACE, 150, 5, "peace.png"}};
   for (const auto& b : boards) {
     scene::Camera camera = scene::CameraOf(0, 0, 0);
-    viewer.Draw(camera.view, camera.projection,
-                {At(b.mesh, b.x, b.y, 160, PI), At(scene::MESH_CURSOR, 0, 15, 0, PI), At(scene::MESH_WORLD, 0, 0, 0)},
-                nullptr, clock);
+    // The title comes with the cursor and surroundings only; the endings
+    // over the last picture of the play board's markers and units.
+    std::vector<PlacedModel> placed = PlayBoard(-90);
+    placed[0] = At(b.mesh, b.x, b.y, 160, PI);
+    if (b.mesh == scene::MESH_TITLE)
+      placed = {placed[0], At(scene::MESH_CURSOR, 0, 15, 0, PI), At(scene::MESH_WORLD, 0, 0, 0)};
+    viewer.Draw(camera.view, camera.projection, placed, nullptr, clock);
     save(b.file);
   }
   // Close views: the ship and base models in a row, then the aircraft.
