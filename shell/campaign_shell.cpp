@@ -20,6 +20,7 @@ const ShellEdition CAMPAIGN_SHELL{
     .showBoard = scene::ShowBoard,
     .rebuildPlacedModels = scene::RebuildPlacedModels,
     .musicFile = "data\\rbutai.mid",
+    .movies = &media::CAMPAIGN_MOVIES,
     .dispatchCommand = DispatchCommand,
     .prepareGame = [](game::GameData&) {},
 };
