@@ -25,4 +25,4 @@ timeout 1800 build-asan/tools/headless/kaelmoor4_headless --edition kaelmoor --g
 cmake --build build-asan -j "$(nproc)" --target film_check kaelmoor_films
 timeout 900 build-asan/tools/films/film_check --damaged 100 --seed 1 build-asan/films/*.wmv | tail -n 1
 
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
