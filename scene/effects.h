@@ -34,9 +34,7 @@ void UpdateEffects(SceneData& scene);
 // What one effect sends to the device: its texture, its quad (a fan of two
 // triangles, lighting off), its world transform and the destination blend
 // while it draws (InvSrcAlpha is put back after it).
-// Flash: the first edition's flash billboard (drawn as Frame::billboards).
 enum class EffectTexture { Smoke, Water, Flash };
-inline constexpr int EFFECT_TEXTURE_COUNT = 3;
 struct EffectDraw {
   EffectTexture texture;
   std::array<platform::render::FanVertex, 4> quad;

@@ -4,8 +4,12 @@
 // frame, and no effects.
 #include <cstdint>
 
+#include "effects.h"
+#include "frame.h"
 #include "game/game_data.h"
 #include "game/host.h"
+#include "overlay_text.h"
+#include "platform/render/device.h"
 #include "scene_data.h"
 #include "scene_edition.h"
 
@@ -40,6 +44,9 @@ inline constexpr SceneEdition FIRST_EDITION_SCENE{
     .boardMesh = {MESH_V1_TITLE, MESH_V1_BOARD, MESH_V1_RESULT_DECISIVE, MESH_V1_RESULT_WIN, MESH_V1_RESULT_LOSS, 0},
 };
 
+// The first edition's prompts, which name keys, by its own state numbers.
+extern const PromptTable FIRST_EDITION_PROMPTS;
+
 // The start-up: every record cleared, the title board, the cursor and the surroundings.
 void PlaceStartUpModelsV1(SceneData& scene);
 // The first edition has no peace board.
@@ -47,5 +54,19 @@ void ShowBoardV1(SceneData& scene, game::Board board);
 // The range markers from workGrid, then the records of the 48 units (drawing
 // the shaking of the units in battle from the game's generator).
 void RebuildPlacedModelsV1(SceneData& scene, game::GameData& data, uint32_t clockMs);
+
+// The flash over a placed model (unit 0's): a 16 x 16 square whose lower
+// edge is centred on the record's position, turned toward the camera and
+// added to what lies behind it.
+EffectDraw FlashBillboardV1(const PlacedModel& record, const SceneData& scene);
+// Draws it: the destination blend one and the flash texture, its world, its
+// fan, then the destination blend back to inverse source alpha.
+void DrawFlashBillboardV1(platform::render::Device& device, platform::render::TextureId flashTexture,
+                          const PlacedModel& record, const SceneData& scene);
+
+// The frame of the current game state: the range markers in every frame,
+// every unit whose status is not 0, no effects but the flash over unit 0,
+// and no overlay when the last tick began on the title or the ending board.
+Frame BuildFirstEditionFrame(SceneData& scene, game::GameData& data, uint32_t clockMs);
 
 }  // namespace scene

@@ -5,8 +5,7 @@
 //   (identity), view and projection; every model in order (lit, depth tested
 //   and written); lighting and depth writing off; every effect in slot order
 //   (its texture, its destination blend, its world, its fan; then the blend
-//   back to InvSrcAlpha); every billboard the same way; depth writing on;
-//   the overlay texts; present.
+//   back to InvSrcAlpha); depth writing on; the overlay texts; present.
 // After presenting, the caller runs UpdateEffects.
 #include <cstdint>
 #include <span>
@@ -31,9 +30,6 @@ struct Frame {
   // mesh 0 draws nothing (the original still set its world transform).
   std::vector<PlacedModel> models;
   std::vector<EffectDraw> effects;
-  // Quads drawn right after the effects, in the effects' states (lighting
-  // and depth writing off): the first edition's flash billboard.
-  std::vector<EffectDraw> billboards;
   // Empty when the overlay is not shown.
   std::vector<OverlayText> overlay;
 };

@@ -104,4 +104,12 @@ std::vector<OverlayText> UnitPanels(const game::GameData& data, int32_t selected
   return out;
 }
 
+std::vector<OverlayText> UnitPanelsV1(const game::GameData& data, int32_t selected, int32_t target) {
+  std::vector<OverlayText> out;
+  if (game::IsUnitIndex(data, selected)) AddPanel(out, data, selected, SELECTED_COLUMN, TARGET_LINES);
+  if (target != selected && game::IsUnitIndex(data, target))
+    AddPanel(out, data, target, TARGET_COLUMN, TARGET_LINES);
+  return out;
+}
+
 }  // namespace scene

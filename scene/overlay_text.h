@@ -46,5 +46,8 @@ std::vector<OverlayText> PromptAndStatus(const PromptTable& prompts, const game:
 // out, the right panel (lines 0 to 6 of the target); rows are unit indices,
 // -1 for none.
 std::vector<OverlayText> UnitPanels(const game::GameData& data, int32_t selected, int32_t target);
+// The first edition's panels: lines 0 to 6 of each, the target's whenever it
+// is a unit other than the selected one.
+std::vector<OverlayText> UnitPanelsV1(const game::GameData& data, int32_t selected, int32_t target);
 
 }  // namespace scene

@@ -183,7 +183,6 @@ void SceneRenderer::RenderFrame(Device& device, const Frame& frame) const {
     device.SetLighting(false);
     device.SetZWrite(false);
     for (const EffectDraw& effect : frame.effects) DrawEffect(device, effect);
-    for (const EffectDraw& billboard : frame.billboards) DrawEffect(device, billboard);
     device.SetDestBlend(render::DestBlend::InvSrcAlpha);
     device.SetZWrite(true);
 

@@ -1,7 +1,6 @@
 #include "frame_view.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 
 #include "window_metrics.h"
 
@@ -10,20 +9,36 @@ namespace shell {
 namespace {
 
 // The scene's clear colour, opaque dark blue.
-const QColor CLEAR_COLOUR(0x00, 0x00, 0x40);
+constexpr uint32_t CLEAR_COLOUR = 0xFF000040;
+
+void ClearFrame(platform::render::Device& device) {
+  device.Clear(CLEAR_COLOUR, 1.0f);
+  if (device.BeginScene()) device.EndScene();
+  device.Present();
+}
 
 }  // namespace
 
-FrameView::FrameView(QWidget* parent) : QWidget(parent) {
+FrameView::FrameView(QWidget* parent) : QWidget(parent), scene_(new SceneWindow), drawing_(ClearFrame) {
   setObjectName(QStringLiteral("frameView"));
   setFixedSize(CLIENT_WIDTH, CLIENT_HEIGHT);
   setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+  QWidget* container = QWidget::createWindowContainer(scene_, this);
+  container->setObjectName(QStringLiteral("sceneContainer"));
+  container->setFocusPolicy(Qt::NoFocus);
+  container->setAttribute(Qt::WA_TransparentForMouseEvents);
+  container->setGeometry(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT);
 }
 
-void FrameView::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), CLEAR_COLOUR);
+bool FrameView::InitDevice(const SceneWindow::DeviceFactory& factory) { return scene_->InitDevice(factory); }
+
+platform::render::Device* FrameView::Device() { return scene_->MakeCurrent() ? scene_->Device() : nullptr; }
+
+void FrameView::RenderFrame() {
+  platform::render::Device* device = Device();
+  if (device == nullptr) return;
+  drawing_(*device);
+  ++framesDrawn_;
 }
 
 void FrameView::mouseMoveEvent(QMouseEvent* event) {

@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
+#include "platform/audio/open_sound_output.h"
 #include "scene/campaign_scene.h"
 #include "scene/effects.h"
 #include "window_metrics.h"
@@ -29,9 +30,21 @@ uint32_t SceneClockMs() {
   return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A system message box with no owner and the error icon.
+void ShowError(const QString& objectName, const QString& caption, std::string_view text) {
+  QMessageBox box(QMessageBox::Critical, caption, FromGameText(text));
+  box.setObjectName(objectName);
+  box.exec();
+}
+
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick) : host_(data_, *scene_, SceneClockMs), tick_(std::move(tick)) {
+GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device)
+    : sound_(platform::audio::OpenSoundOutput()),
+      host_(data_, *scene_, SceneClockMs),
+      tick_(std::move(tick)),
+      deviceFactory_(std::move(device)) {
+  host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
 }
@@ -44,13 +57,17 @@ bool GameFrame::Start() {
   guard_ = std::make_unique<platform::InstanceGuard>(WINDOW_CLASS);
   if (guard_->AnotherInstanceRuns()) {
     guard_.reset();
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ERROR"), FromGameText("既に起動中です。"_sj));
-    box.setObjectName(QStringLiteral("alreadyRunning"));
-    box.exec();
+    ShowError(QStringLiteral("alreadyRunning"), QStringLiteral("ERROR"), "既に起動中です。"_sj);
     return false;
   }
 
   window_ = std::make_unique<MainWindow>();
+  if (!window_->View()->InitDevice(deviceFactory_)) {
+    window_.reset();
+    guard_.reset();
+    ShowError(QStringLiteral("deviceFailed"), QString::fromLatin1(WINDOW_CLASS), "Direct3Dを初期化できませんでした"_sj);
+    return false;
+  }
   window_->SetHandlers({
       .command = [this](int32_t id) { Command(id); },
       .activation = [this](bool active) { SetActive(active); },
@@ -76,6 +93,7 @@ void GameFrame::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   timer_.stop();
+  music_.Shutdown();
   host_.SetMainWindow(nullptr);
   window_.reset();
   guard_.reset();

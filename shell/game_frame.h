@@ -18,6 +18,8 @@
 
 #include "game/game_data.h"
 #include "main_window.h"
+#include "media/game_music.h"
+#include "platform/audio/sound_output.h"
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
 #include "scene/scene_data.h"
@@ -29,18 +31,21 @@ class GameFrame {
  public:
   using TickFunction = std::function<int32_t(game::GameData& data, game::Host& host)>;
 
-  // tick is the game's tick (game::RunGameTick in the program).
-  explicit GameFrame(TickFunction tick);
+  // tick is the game's tick (game::RunGameTick in the program); device makes
+  // the scene's device (the OpenGL one in the program).
+  explicit GameFrame(TickFunction tick, SceneWindow::DeviceFactory device = platform::render::CreateGlDevice);
   ~GameFrame();
   GameFrame(const GameFrame&) = delete;
   GameFrame& operator=(const GameFrame&) = delete;
 
   // The start-up: seeds the dice with the time, takes the single-instance
   // guard "Tarbeck" (a second instance says so and the start-up fails), makes
-  // the main window, sets the title state, shows the window and starts the
+  // the main window and the scene's device (without one it says so and the
+  // start-up fails), sets the title state, shows the window and starts the
   // timer. False when the program is to end.
   bool Start();
-  // Stops the timer and releases the window and the guard; a second call does nothing.
+  // Stops the timer, shuts the music player down and releases the window and
+  // the guard; a second call does nothing.
   void Shutdown();
 
   // True once the game asked to quit (the exit command, the Esc question, the close box).
@@ -49,6 +54,7 @@ class GameFrame {
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
   scene::SceneData& Scene() { return *scene_; }
+  media::GameMusic& Music() { return music_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }
   MainWindow* Window() const { return window_.get(); }
@@ -77,9 +83,15 @@ class GameFrame {
 
   game::GameData data_;
   std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
+  // The program's one sound output, which the movies' sound mixes into.
+  std::unique_ptr<platform::audio::SoundOutput> sound_;
+  // The background music (`GameFrame.audio`, `GameFrame.bgmSegment`) and the
+  // new game's looping copy.
+  media::GameMusic music_{*sound_};
   QtHost host_;
   std::unique_ptr<ScenarioTables> scenario_ = std::make_unique<ScenarioTables>();
   TickFunction tick_;
+  SceneWindow::DeviceFactory deviceFactory_;
   std::unique_ptr<platform::InstanceGuard> guard_;
   std::unique_ptr<MainWindow> window_;
   QTimer timer_;

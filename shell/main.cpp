@@ -3,9 +3,11 @@
 
 #include "game/game_tick.h"
 #include "game_frame.h"
+#include "heap_tuning.h"
 #include "message_loop.h"
 
 int main(int argc, char** argv) {
+  shell::KeepFreedHeap();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tarbeck"));
   shell::GameFrame frame(game::RunGameTick);

@@ -18,6 +18,20 @@ void QtHost::ShowFleetDialog(const char*, const char*) {
   RunFleetDialog(data_, messageCaption_);
 }
 
+void QtHost::InitMusic() {
+  if (music_) music_->InitBackground("data\\rbutai.mid");
+}
+
+bool QtHost::IsMusicPlaying() { return music_ && music_->IsBackgroundPlaying(); }
+
+void QtHost::PlayMusic() {
+  if (music_) music_->PlayBackground();
+}
+
+void QtHost::StartLoopingMusic() {
+  if (music_) music_->StartLooping();
+}
+
 void QtHost::AddSmoke(int32_t unitIndex, int32_t frame, float scale, int32_t pitchRange, int32_t rollRange,
                       bool drift) {
   scene::AddSmokeAtUnit(scene_, data_, unitIndex, frame, scale, pitchRange, rollRange, drift);

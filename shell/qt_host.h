@@ -2,8 +2,8 @@
 // The program's side of game::Host: the rules' messages and questions go to
 // the message dialogs, the fleet organisation to its dialog (titled with the
 // last message's caption), the board presets, the placed-model rebuild and
-// the effects to the scene. The music and movie players are not in the
-// program yet, so their calls do nothing.
+// the effects to the scene, the music to the game's music players. The movie
+// player is not in the program yet, so its calls do nothing.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "game/game_data.h"
 #include "game/host.h"
+#include "media/game_music.h"
 #include "scene/scene_data.h"
 
 namespace shell {
@@ -23,6 +24,8 @@ class QtHost : public game::Host {
 
   // The window that owns the messages the rules give to it.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
+  // The music players that the music calls go to (none: silence).
+  void SetMusic(media::GameMusic* music) { music_ = music; }
 
   // The caption of the last message (at most 99 bytes); it stays after the
   // dialog has closed.
@@ -32,10 +35,10 @@ class QtHost : public game::Host {
                       game::MessageOwner owner) override;
   void ShowFleetDialog(const char* text, const char* caption) override;
   void PlayMovie(int32_t) override {}
-  void InitMusic() override {}
-  bool IsMusicPlaying() override { return false; }
-  void PlayMusic() override {}
-  void StartLoopingMusic() override {}
+  void InitMusic() override;
+  bool IsMusicPlaying() override;
+  void PlayMusic() override;
+  void StartLoopingMusic() override;
   void AddSmoke(int32_t unitIndex, int32_t frame, float scale, int32_t pitchRange, int32_t rollRange,
                 bool drift) override;
   void AddWaterColumn(int32_t unitIndex, float scale) override;
@@ -47,6 +50,7 @@ class QtHost : public game::Host {
   scene::SceneData& scene_;
   std::function<uint32_t()> clockMs_;
   QPointer<QWidget> mainWindow_;
+  media::GameMusic* music_ = nullptr;
   std::string messageCaption_;
 };
 

@@ -90,4 +90,22 @@ constexpr std::size_t WalkedSize() {
   return counter.size;
 }
 
+// The N bytes of a record, written by its Walk.
+template <std::size_t N, class T>
+std::array<uint8_t, N> EncodeRecord(const T& record) {
+  std::array<uint8_t, N> bytes{};
+  ByteWriter writer(bytes);
+  Walk(writer, record);
+  return bytes;
+}
+
+// The record that N bytes hold, read by its Walk.
+template <class T, std::size_t N>
+T DecodeRecord(std::span<const uint8_t, N> bytes) {
+  T record{};
+  ByteReader reader(bytes);
+  Walk(reader, record);
+  return record;
+}
+
 }  // namespace shell

@@ -43,18 +43,10 @@ constexpr void Walk(Io& io, R& r) {
 static_assert(WalkedSize<game::CampaignFlags>() == sizeof(game::CampaignFlags));
 static_assert(WalkedSize<SaveRecord>() == SAVE_RECORD_SIZE);
 
-SaveBytes EncodeSaveRecord(const SaveRecord& record) {
-  SaveBytes bytes{};
-  ByteWriter writer(bytes);
-  Walk(writer, record);
-  return bytes;
-}
+SaveBytes EncodeSaveRecord(const SaveRecord& record) { return EncodeRecord<SAVE_RECORD_SIZE>(record); }
 
 SaveRecord DecodeSaveRecord(std::span<const uint8_t, SAVE_RECORD_SIZE> bytes) {
-  SaveRecord record{};
-  ByteReader reader(bytes);
-  Walk(reader, record);
-  return record;
+  return DecodeRecord<SaveRecord>(bytes);
 }
 
 // The fields that a save record shares with the game, under the same names;

@@ -32,13 +32,14 @@ bool IsChitSlot(int32_t chit) { return InRange(chit, -1, SUPPORT_CHIT_COUNT - 1)
 // table of 26 numbers.
 inline constexpr int32_t MAX_AA_DICE = 24;
 
-// The name of the first unsound field of a unit, or nullptr.
-const char* UnitFault(const Unit& u) {
+}  // namespace
+
+const char* FindUnitFault(const Unit& u, int32_t lastKind) {
   if (!IsPosition(u.x, u.y)) return "位置"_sj;
   if (!IsPosition(u.homeX, u.homeY)) return "出撃位置"_sj;
   if (!IsPosition(u.altHomeX, u.altHomeY)) return "第二出撃位置"_sj;
   if (!InRange(u.index, 0, UNIT_COUNT - 1)) return "番号"_sj;
-  if (!InRange(u.kind, KIND_BASE, KIND_B17)) return "種類"_sj;
+  if (!InRange(u.kind, KIND_BASE, lastKind)) return "種類"_sj;
   if (!InRange(u.unitClass, 0, CLASS_COUNT - 1)) return "艦級"_sj;
   if (!InRange(u.camp, CAMP_JAPAN, CAMP_REBEL)) return "陣営"_sj;
   if (!InRange(u.side, SIDE_JAPAN, SIDE_ALLIED) || !InRange(u.owner, SIDE_JAPAN, SIDE_ALLIED))
@@ -51,14 +52,17 @@ const char* UnitFault(const Unit& u) {
   return nullptr;
 }
 
-}  // namespace
-
 std::optional<std::string> FindSaveRecordFault(const SaveRecord& record) {
   // The fleet dialog reads the supply points of turn - 1 at each turn start
   // up to the last; the start of the turn after it goes to the verdict.
-  if (!InRange(record.turn, 0, LAST_TURN + 1)) return std::string("セーブデータのターンが範囲外です。"_sj);
-  for (int i = 0; i < UNIT_COUNT; ++i) {
-    if (const char* field = UnitFault(record.units[i]))
+  return FindGameFault(record.turn, LAST_TURN, record.units, KIND_B17);
+}
+
+std::optional<std::string> FindGameFault(int32_t turn, int32_t lastTurn, std::span<const Unit> units,
+                                         int32_t lastKind) {
+  if (!InRange(turn, 0, lastTurn + 1)) return std::string("セーブデータのターンが範囲外です。"_sj);
+  for (int i = 0; i < static_cast<int>(units.size()); ++i) {
+    if (const char* field = FindUnitFault(units[i], lastKind))
       return FormatText("セーブデータのユニット%dの%sが範囲外です。"_sj, i, field);
   }
   return std::nullopt;

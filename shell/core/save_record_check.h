@@ -1,7 +1,9 @@
 #pragma once
 // The values of a save record that the rules later use as an index or a
 // count, checked before a load changes anything of the game.
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "shell/core/save_record.h"
@@ -12,5 +14,12 @@ namespace shell {
 // for the player; nothing when the whole record is sound. The all-zero record
 // that a save on the title board writes is sound.
 std::optional<std::string> FindSaveRecordFault(const SaveRecord& record);
+
+// The checks of either edition's record: the turn within 0 to one past the
+// last, and every unit sound with kinds up to lastKind.
+std::optional<std::string> FindGameFault(int32_t turn, int32_t lastTurn, std::span<const game::Unit> units,
+                                         int32_t lastKind);
+// The name of the first unsound field of a unit (CP932), or nullptr.
+const char* FindUnitFault(const game::Unit& unit, int32_t lastKind);
 
 }  // namespace shell

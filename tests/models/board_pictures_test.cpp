@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "first_edition/order_of_battle_v1.h"
 #include "game/grid.h"
 #include "game/order_of_battle.h"
 #include "model_folder.h"
@@ -19,7 +20,6 @@
 #include "platform/text/cp932.h"
 #include "scene/camera.h"
 #include "scene/placed_model.h"
-#include "tools/models/check/x_reader.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ constexpr float PI = 3.1415927f;
 class PlacedBoard {
  public:
   PlacedBoard(const char* file, float x, float y, float z) {
-    auto mesh = models::ReadXFile(models_test::FOLDER + "/" + file);
+    auto mesh = models_test::Model(file);
     EXPECT_TRUE(mesh.has_value());
     if (!mesh) return;
     render::Matrix world = scene::ModelWorld({x, y, z, PI, 0, 0, 1});
@@ -77,14 +77,24 @@ struct Base {
   int x, y;
 };
 
-std::vector<Base> Bases() {
+// The bases of a board's chart, and where the game puts the board.
+struct ChartCase {
+  const char* model;
   std::vector<Base> bases;
-  for (const auto& row : game::ORDER_OF_BATTLE)
+};
+
+template <typename Rows>
+std::vector<Base> BasesOf(const Rows& rows) {
+  std::vector<Base> bases;
+  for (const auto& row : rows)
     if (row.kind == game::KIND_BASE) bases.push_back({platform::Cp932ToUtf8(row.name), row.x, row.y});
   return bases;
 }
 
-// The names' ink: darker than the deepest sea.
+std::vector<ChartCase> Charts() {
+  return {{"map.x", BasesOf(game::ORDER_OF_BATTLE)}, {"first_edition/map.x", BasesOf(first_edition::ORDER_OF_BATTLE_V1)}};
+}
+
 bool IsDark(QRgb c) { return qBlue(c) < 75 && qRed(c) + qGreen(c) + qBlue(c) < 160; }
 
 // Where a world point lands on the overview camera's screen, in device
@@ -95,10 +105,11 @@ render::Vec3 OnScreen(render::Vec3 point) {
 }
 
 TEST(Chart, IslandsAtTheBasesCellsSeaAndEdgeWhereTheTerrainSays) {
-  PlacedBoard board("map.x", 160, 0, 160);
+  for (const ChartCase& chart : Charts()) {
+  SCOPED_TRACE(chart.model);
+  PlacedBoard board(chart.model, 160, 0, 160);
   ASSERT_FALSE(board.Picture().isNull());
-  std::vector<Base> bases = Bases();
-  ASSERT_EQ(bases.size(), 12u);
+  const std::vector<Base>& bases = chart.bases;
   for (int y = 0; y < 17; ++y)
     for (int x = 0; x < 17; ++x) {
       SCOPED_TRACE(testing::Message() << "cell " << x << ", " << y);
@@ -111,60 +122,62 @@ TEST(Chart, IslandsAtTheBasesCellsSeaAndEdgeWhereTheTerrainSays) {
       else
         EXPECT_GT(c.blue(), c.red() + 40);  // sea
     }
+  }
 }
 
-TEST(Chart, EachBaseIsNamedUnderItsIslandReadingLeftToRight) {
-  PlacedBoard board("map.x", 160, 0, 160);
-  const QImage& chart = board.Picture();
-  ASSERT_FALSE(chart.isNull());
-  const double cell = board.PixelAt(20, 0)->x() - board.PixelAt(40, 0)->x();
-  ASSERT_GT(cell, 20);
+// How well the name, set in the chart's font at the given size and centred
+// on centre, covers the chart's ink (and the ink it): the overlap over the
+// larger of the two areas, 1 for a perfect match.
+double Match(const QImage& chart, const QString& name, int pixels, QPointF centre, bool mirrored) {
   QFont font("IPAGothic");
-  for (const Base& base : Bases()) {
-    SCOPED_TRACE(base.name);
-    // The band under the island's centre where its name is written.
-    QPointF centre = *board.PixelAt(20.0f * base.x, 20.0f * base.y);
-    QRect band(static_cast<int>(centre.x() - 2 * cell), static_cast<int>(centre.y() + 0.3 * cell),
-               static_cast<int>(4 * cell), static_cast<int>(0.38 * cell));
-    QImage ink(band.size(), QImage::Format_RGB32);
-    ink.fill(0);
-    int left = band.width(), right = -1, inked = 0;
-    for (int y = 0; y < band.height(); ++y)
-      for (int x = 0; x < band.width(); ++x) {
-        QPoint p = band.topLeft() + QPoint(x, y);
-        if (!chart.rect().contains(p) || !IsDark(chart.pixel(p))) continue;
-        ink.setPixel(x, y, 0xFFFFFFFF);
-        left = std::min(left, x), right = std::max(right, x), ++inked;
-      }
-    ASSERT_GT(inked, 40);
-    // Centred under the island, and as wide as the name set in the chart's
-    // font at the band's height.
-    EXPECT_NEAR((left + right) / 2.0, band.width() / 2.0, 0.15 * cell);
-    font.setPixelSize(static_cast<int>(0.315 * cell + 0.5));
-    font.setBold(true);
-    QString name = QString::fromStdString(base.name);
-    double width = QFontMetricsF(font).horizontalAdvance(name);
-    EXPECT_NEAR(right - left, width, 0.2 * width + 4);
-    // The name's own glyphs match the ink better than their mirror image.
-    auto overlap = [&](bool mirrored) {
-      QImage text(band.size(), QImage::Format_RGB32);
-      text.fill(0);
-      QPainter p(&text);
-      QPainterPath path;
-      QFontMetricsF metrics(font);
-      path.addText(-width / 2, (metrics.ascent() - metrics.descent()) / 2, font, name);
-      p.translate((left + right) / 2.0, 0.18 * cell);
-      if (mirrored) p.scale(-1, 1);
-      p.fillPath(path, Qt::white);
-      p.end();
-      long score = 0;
-      for (int y = 0; y < band.height(); ++y)
-        for (int x = 0; x < band.width(); ++x) score += qGray(text.pixel(x, y)) > 128 && qGray(ink.pixel(x, y)) > 128;
-      return score;
-    };
-    long straight = overlap(false), mirrored = overlap(true);
-    EXPECT_GT(straight, inked / 3);
-    EXPECT_GT(straight, mirrored * 5 / 4);
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  QFontMetricsF metrics(font);
+  double width = metrics.horizontalAdvance(name);
+  QRect area = QRectF(centre.x() - width / 2 - 4, centre.y() - metrics.height() / 2 - 2, width + 8, metrics.height() + 4)
+                   .toAlignedRect()
+                   .intersected(chart.rect());
+  QImage text(area.size(), QImage::Format_RGB32);
+  text.fill(0);
+  QPainter p(&text);
+  QPainterPath path;
+  path.addText(-width / 2, (metrics.ascent() - metrics.descent()) / 2, font, name);
+  p.translate(centre - QPointF(area.topLeft()));
+  if (mirrored) p.scale(-1, 1);
+  p.fillPath(path, Qt::white);
+  p.end();
+  long both = 0, inked = 0, lettered = 0;
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = 0; x < area.width(); ++x) {
+      bool ink = IsDark(chart.pixel(area.topLeft() + QPoint(x, y))), letter = qGray(text.pixel(x, y)) > 128;
+      both += ink && letter, inked += ink, lettered += letter;
+    }
+  return static_cast<double>(both) / std::max<long>(1, std::max(inked, lettered));
+}
+
+TEST(Chart, EachBaseIsNamedByItsIslandReadingLeftToRight) {
+  for (const ChartCase& chart : Charts()) {
+    SCOPED_TRACE(chart.model);
+    PlacedBoard board(chart.model, 160, 0, 160);
+    ASSERT_FALSE(board.Picture().isNull());
+    const double cell = board.PixelAt(20, 0)->x() - board.PixelAt(40, 0)->x();
+    ASSERT_GT(cell, 20);
+    for (const Base& base : chart.bases) {
+      SCOPED_TRACE(base.name);
+      // The name stands under the island or over it, at the chart's size or
+      // somewhat smaller where names crowd: the best of those places.
+      QPointF island = *board.PixelAt(20.0f * base.x, 20.0f * base.y);
+      QString name = QString::fromStdString(base.name);
+      double best = 0, bestMirrored = 0;
+      for (double offset : {0.48, -0.48})
+        for (int pixels = static_cast<int>(0.315 * cell + 0.5); pixels >= 0.2 * cell; --pixels) {
+          QPointF centre = island + QPointF(0, offset * cell);
+          double match = Match(board.Picture(), name, pixels, centre, false);
+          if (match > best) best = match, bestMirrored = Match(board.Picture(), name, pixels, centre, true);
+        }
+      EXPECT_GT(best, 0.4);
+      EXPECT_LT(bestMirrored, best * 0.8);
+    }
   }
 }
 

@@ -9,11 +9,10 @@
 #include <sstream>
 
 #include "model_folder.h"
-#include "tools/models/check/x_reader.h"
 
 namespace {
 
-using models_test::FOLDER;
+using models_test::Model;
 using models_test::MODEL_FILES;
 
 struct Bounds {
@@ -34,7 +33,7 @@ size_t Triangles(const platform::model::MeshData& mesh) {
 }
 
 std::string Text(const std::string& file) {
-  std::ifstream in(FOLDER + "/" + file, std::ios::binary);
+  std::ifstream in(models_test::GAME_FOLDER / "data" / file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
@@ -45,7 +44,7 @@ TEST(ModelFiles, EveryModelParsesWithInlineMaterialsAndPicturesThatExist) {
     SCOPED_TRACE(file);
     std::string text = Text(file);
     EXPECT_EQ(text.rfind("xof 0303txt 0032", 0), 0u);
-    auto mesh = models::ReadXFile(FOLDER + "/" + file);
+    auto mesh = Model(file);
     ASSERT_TRUE(mesh.has_value());
     ASSERT_FALSE(mesh->materials.empty());
     // Each material is written out in its mesh's list, none by reference.
@@ -89,7 +88,7 @@ TEST(ModelFiles, PolygonBudgetsAndSizes) {
       {"b17.x", {300, 8.5f, 6}},        {"moveend.x", {20, 4, 0.1f}}};
   for (const auto& [file, limit] : limits) {
     SCOPED_TRACE(file);
-    auto mesh = models::ReadXFile(FOLDER + "/" + file);
+    auto mesh = Model(file);
     ASSERT_TRUE(mesh.has_value());
     EXPECT_LE(Triangles(*mesh), limit.triangles);
     Bounds b = BoundsOf(*mesh);
@@ -97,7 +96,7 @@ TEST(ModelFiles, PolygonBudgetsAndSizes) {
     EXPECT_LE(std::max(-b.low[2], b.high[2]), limit.halfZ);
   }
   for (const char* file : {"map2.x", "map3.x", "map4.x", "map5.x", "piece.x"}) {
-    auto mesh = models::ReadXFile(FOLDER + "/" + file);
+    auto mesh = Model(file);
     ASSERT_TRUE(mesh.has_value());
     EXPECT_EQ(Triangles(*mesh), 2u) << file;
   }
@@ -108,7 +107,7 @@ TEST(ModelFiles, ShipsFloatOnTheSeaAndAircraftTypesHaveTheirSizes) {
   // hulls reach below y = -1.8 and nothing sinks below the keel.
   for (const char* file : {"J_Landship.x", "A_Landship.x", "J_Carrier.x", "A_Carrier.x", "J_BattleShip.x",
                            "A_Battleship.x", "J_Base.x", "A_Base.x"}) {
-    auto mesh = models::ReadXFile(FOLDER + "/" + file);
+    auto mesh = Model(file);
     ASSERT_TRUE(mesh.has_value());
     Bounds b = BoundsOf(*mesh);
     EXPECT_LT(b.low[1], -1.8f) << file;
@@ -117,7 +116,7 @@ TEST(ModelFiles, ShipsFloatOnTheSeaAndAircraftTypesHaveTheirSizes) {
   }
   // Fighters are the smallest, the four-engined bomber the largest.
   auto span = [](const char* file) {
-    Bounds b = BoundsOf(*models::ReadXFile(FOLDER + "/" + file));
+    Bounds b = BoundsOf(*Model(file));
     return b.high[0] - b.low[0];
   };
   EXPECT_LT(span("ZERO.x"), span("TYPE99.x"));
@@ -128,7 +127,8 @@ TEST(ModelFiles, ShipsFloatOnTheSeaAndAircraftTypesHaveTheirSizes) {
 
 TEST(ModelFiles, TheWholeSetStaysSmall) {
   uintmax_t bytes = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(FOLDER)) bytes += entry.file_size();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(models_test::MODELS_FOLDER))
+    if (entry.is_regular_file()) bytes += entry.file_size();
   EXPECT_LT(bytes, 4u << 20);
 }
 

@@ -322,20 +322,6 @@ TEST_F(RenderFrameTest, AnEffectWithoutItsTextureDrawsWithNone) {
   EXPECT_EQ(draws.back().state.texture, 0u);
 }
 
-TEST_F(RenderFrameTest, ABillboardIsDrawnRightAfterTheEffects) {
-  Play();
-  Draw();
-  EffectDraw flash = DrawWaterColumn(WaterColumn{10, 0, 20, 1, 1}, *scene);
-  flash.texture = EffectTexture::Flash;
-  frame.billboards.push_back(flash);
-  device.ForgetCalls();
-  renderer.RenderFrame(device, frame);
-  const std::vector<std::string> trace = SceneTrace();
-  const std::vector<std::string> tail(trace.end() - 7, trace.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"dest one", "fan none (10,0,20) additive", "dest invsrcalpha",
-                                            "dest invsrcalpha", "zwrite on", "end", "present"}));
-}
-
 TEST_F(RenderFrameTest, TheOverlayOfEachState) {
   Play();
   struct Case {

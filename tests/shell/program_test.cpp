@@ -116,6 +116,9 @@ TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep
   EXPECT_EQ(player.messages.back().row1, QString::fromUtf8("第1フェイズが開始されます"));
   EXPECT_EQ(frame.Data().turn, 1);
   EXPECT_EQ(frame.Data().phase, 1);
+  // The tune started on the tick after the click, the new game's copy beside it.
+  EXPECT_TRUE(frame.Music().IsBackgroundPlaying());
+  EXPECT_TRUE(frame.Music().IsLooping());
 
   // The chosen ship came onto the board.
   std::string chosen = shell::ToGameText(player.chosenShip);

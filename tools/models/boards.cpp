@@ -7,6 +7,8 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace models {
 
@@ -14,6 +16,9 @@ namespace {
 
 constexpr char GOTHIC[] = "IPAGothic";
 constexpr char MINCHO[] = "IPAMincho";
+// The bases' names: their size, and how far below (or above) the island's
+// centre they stand, in cells.
+constexpr double LABEL_PIXELS = 19, LABEL_OFFSET = 0.48;
 
 QFont Font(const char* family, double pixels, bool bold = false) {
   QFont font(family);
@@ -179,10 +184,36 @@ QImage Chart(const std::vector<ChartBase>& bases, bool (*edge)(int x, int y)) {
   }
   // The bases' islands, then their names below them (on top of everything).
   for (const ChartBase& base : bases) PaintIsland(p, {ChartPixelX(base.x), ChartPixelY(base.y)}, cell * 0.4, base.x, base.y);
-  QFont names = Font(GOTHIC, 19, true);
+  // Each name goes under its island, or over it where it would run into a
+  // name already written or another island; a name that fits neither way
+  // is set smaller.
+  std::vector<QRectF> taken;
   for (const ChartBase& base : bases)
-    HaloText(p, QString::fromStdString(base.name), names, {ChartPixelX(base.x), ChartPixelY(base.y) + cell * 0.48},
-             QColor(25, 30, 45), QColor(245, 240, 225), 4);
+    taken.push_back(QRectF(ChartPixelX(base.x) - cell * 0.42, ChartPixelY(base.y) - cell * 0.42, cell * 0.84, cell * 0.84));
+  for (size_t i = 0; i < bases.size(); ++i) {
+    const ChartBase& base = bases[i];
+    QString name = QString::fromStdString(base.name);
+    auto place = [&](double pixels, double offset) {
+      QFontMetricsF metrics(Font(GOTHIC, pixels, true));
+      double width = metrics.horizontalAdvance(name), height = metrics.ascent() + metrics.descent();
+      QPointF centre(ChartPixelX(base.x), ChartPixelY(base.y) + offset * cell);
+      QRectF rect(centre.x() - width / 2 - 2, centre.y() - height / 2, width + 4, height);
+      for (size_t k = 0; k < taken.size(); ++k)
+        if (k != i && rect.intersects(taken[k])) return std::optional<std::pair<QPointF, QRectF>>();
+      return std::optional(std::make_pair(centre, rect));
+    };
+    double pixels = LABEL_PIXELS;
+    std::optional<std::pair<QPointF, QRectF>> spot;
+    while (true) {
+      spot = place(pixels, LABEL_OFFSET);
+      if (!spot) spot = place(pixels, -LABEL_OFFSET);
+      if (spot || pixels <= LABEL_PIXELS * 0.7) break;
+      pixels -= 1;
+    }
+    if (!spot) spot = std::make_pair(QPointF(ChartPixelX(base.x), ChartPixelY(base.y) + LABEL_OFFSET * cell), QRectF());
+    taken.push_back(spot->second);
+    HaloText(p, name, Font(GOTHIC, pixels, true), spot->first, QColor(25, 30, 45), QColor(245, 240, 225), 4);
+  }
   return image;
 }
 

@@ -22,6 +22,15 @@ double Smooth(double edge0, double edge1, double x) {
   return t * t * (3 - 2 * t);
 }
 
+// Smooth value noise in 0..1: the hash on a lattice, blended between points.
+double Noise(double x, double y, int seed) {
+  int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+  double fx = x - ix, fy = y - iy;
+  fx = fx * fx * (3 - 2 * fx), fy = fy * fy * (3 - 2 * fy);
+  double a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed), c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
+  return a + (b - a) * fx + (c - a) * fy + (a - b - c + d) * fx * fy;
+}
+
 }  // namespace
 
 QImage WaterColumn() {
@@ -30,14 +39,16 @@ QImage WaterColumn() {
     for (int x = 0; x < 64; ++x) {
       // Height from the foot (row 63) up to the top (row 0).
       double h = (63 - y) / 63.0, dx = (x - 31.5) / 32.0;
-      // A column narrow at the foot, opening into spray at the top.
-      double width = 0.22 + 0.5 * h * h;
-      double body = 1 - Smooth(width * 0.55, width, std::fabs(dx));
-      double fade = Smooth(1.0, 0.75, h) * Smooth(0.0, 0.06, h);
-      double streaks = 0.75 + 0.25 * std::sin(dx * 40 + h * 6);
-      double spray = Hash(x, y, 7) > 0.55 ? 0.5 : 0.0;
-      double v = std::clamp(body * fade * streaks + (body < 0.5 ? spray * body * 2 * fade : 0.0), 0.0, 1.0);
-      image.setPixel(x, y, qRgb(Byte(v * 0.82), Byte(v * 0.92), Byte(v)));
+      // A column rising from a spread of foam at its foot and opening into
+      // a crown of spray at its top, its edges ragged.
+      double ragged = Noise(x * 0.35, y * 0.2, 1) - 0.5;
+      double width = 0.2 + 0.1 * h + 0.32 * Smooth(0.55, 1.0, h) + 0.3 * Smooth(0.12, 0.0, h) + 0.12 * ragged;
+      double body = std::exp(-std::pow(std::fabs(dx) / std::max(0.05, width), 3.0));
+      double streaks = 0.78 + 0.22 * Noise(x * 0.6, y * 0.08, 2);
+      double top = Smooth(1.0, 0.72 + 0.2 * Noise(x * 0.3, 0, 3), h);
+      double spray = h > 0.5 && Noise(x * 0.9, y * 0.9, 4) > 0.7 ? 0.6 * Smooth(0.5, 0.9, h) : 0.0;
+      double v = std::clamp(body * streaks * top + spray * (1 - body) * Smooth(1.5, 0.3, std::fabs(dx) / width), 0.0, 1.0);
+      image.setPixel(x, y, qRgb(Byte(v * 0.84), Byte(v * 0.93), Byte(v)));
     }
   return image;
 }
@@ -45,41 +56,33 @@ QImage WaterColumn() {
 QImage SmokeAtlas() {
   QImage image(256, 256, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
-  for (int frame = 0; frame < 64; ++frame) {
-    // t runs from 0 at frame 20 to 1 at frame 30; the frames before 20 are a
-    // lighter smoke of the same growth, those after 30 are empty.
-    if (frame > 30) continue;
+  for (int frame = 0; frame <= 30; ++frame) {
+    // t runs from 0 at frame 20 to 1 at frame 30, the battle's frames: a
+    // fireball turning into dark smoke that grows and fades. The frames
+    // before 20 are a thin grey smoke of the same growth; those after 30
+    // stay empty.
     bool fire = frame >= 20;
     double t = fire ? (frame - 20) / 10.0 : frame / 19.0;
-    double radius = 6 + 9 * t;
-    // Colour: yellow fire, through orange, to dark smoke.
-    double r, g, b;
-    if (fire && t < 0.3) {
-      double k = t / 0.3;
-      r = 1.0, g = 0.85 - 0.45 * k, b = 0.35 - 0.3 * k;
-    } else if (fire) {
-      double k = std::min(1.0, (t - 0.3) / 0.3);
-      r = 1.0 - 0.8 * k, g = 0.4 - 0.22 * k, b = 0.05 + 0.13 * k;
-    } else {
-      r = g = b = 0.55;
-    }
-    double opacity = fire ? (t < 0.5 ? 0.95 : 0.95 * (1 - (t - 0.5) / 0.5)) : 0.6 * (1 - t);
+    double radius = 7 + 7.5 * t;
+    double opacity = fire ? 0.95 * Smooth(1.05, 0.45, t) : 0.55 * (1 - t);
     int ox = frame % 8 * 32, oy = frame / 8 * 32;
     for (int y = 0; y < 32; ++y)
       for (int x = 0; x < 32; ++x) {
-        double density = 0;
-        for (int blob = 0; blob < 5; ++blob) {
-          double bx = 15.5 + (Hash(blob, 1, frame / 4) - 0.5) * radius * 0.8;
-          double by = 15.5 + (Hash(blob, 2, frame / 4) - 0.5) * radius * 0.8;
-          double br = radius * (0.5 + 0.3 * Hash(blob, 3, 0));
-          double d2 = ((x - bx) * (x - bx) + (y - by) * (y - by)) / (br * br);
-          density += std::exp(-d2 * 2);
-        }
-        density = std::min(1.0, density) * (0.85 + 0.15 * Hash(x, y, frame));
+        double dx = x - 15.5, dy = y - 15.5;
+        double lumps = Noise(x * 0.28 + frame * 0.7, y * 0.28, 5) * 0.6 + Noise(x * 0.4, y * 0.4 + frame, 6) * 0.4;
+        double r = std::sqrt(dx * dx + dy * dy) / (radius * (0.8 + 0.4 * lumps));
+        double density = Smooth(1.0, 0.35, r) * (0.7 + 0.3 * lumps);
+        // Colour: white-hot and yellow in the middle of the young fireball,
+        // orange at its rim, then a dark smoke that greys as it thins.
+        double heat = fire ? Smooth(0.55, 0.0, t) * Smooth(1.0, 0.2, r) : 0.0;
+        double grey = fire ? 0.16 + 0.22 * t : 0.6;
+        double red = grey + (1.0 - grey) * Smooth(0.0, 0.4, heat);
+        double green = grey + (0.95 - grey) * Smooth(0.35, 1.0, heat) * 0.9;
+        double blue = grey + (0.55 - grey) * Smooth(0.75, 1.0, heat);
         // Nothing reaches the frame's edge, so neighbouring frames never bleed in.
         double edge = std::min({x, y, 31 - x, 31 - y}) / 3.0;
         double a = density * opacity * std::min(1.0, edge);
-        image.setPixel(ox + x, oy + y, qRgba(Byte(r), Byte(g), Byte(b), Byte(a)));
+        image.setPixel(ox + x, oy + y, qRgba(Byte(red), Byte(green), Byte(blue), Byte(a)));
       }
   }
   return image;

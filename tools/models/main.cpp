@@ -8,6 +8,7 @@
 #include <QImage>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "atlas.h"
 #include "boards.h"
 #include "effects.h"
+#include "first_edition/order_of_battle_v1.h"
 #include "game/grid.h"
 #include "game/order_of_battle.h"
 #include "markers.h"
@@ -36,12 +38,23 @@ std::vector<models::ChartBase> CampaignBases() {
   return bases;
 }
 
+// The first edition's bases over the whole Pacific.
+std::vector<models::ChartBase> FirstEditionBases() {
+  std::vector<models::ChartBase> bases;
+  for (const first_edition::OrderOfBattleRowV1& row : first_edition::ORDER_OF_BATTLE_V1)
+    if (row.kind == game::KIND_BASE) bases.push_back({platform::Cp932ToUtf8(row.name), row.x, row.y});
+  return bases;
+}
+
 class Output {
  public:
-  explicit Output(std::string folder) : folder_(std::move(folder)) {}
+  explicit Output(std::string folder) : folder_(std::move(folder)) {
+    std::error_code error;
+    std::filesystem::create_directories(folder_ + "/first_edition", error);
+  }
 
   void Model(const std::string& file, const models::MeshBuilder& mesh) {
-    std::string name = file.substr(0, file.find('.'));
+    std::string name = std::filesystem::path(file).stem().string();
     std::ofstream out(folder_ + "/" + file, std::ios::binary);
     out << models::XFileText(name, mesh);
     if (!out) Fail(file);
@@ -75,6 +88,9 @@ int main(int argc, char** argv) {
   // The boards.
   out.Model("map.x", BoardQuad(BOARD_HALF, BOARD_HALF, "Chart.png"));
   out.Picture("Chart.png", Chart(CampaignBases(), IsEdge));
+  // The first edition's own board, with its own chart, under the same name.
+  out.Model("first_edition/map.x", BoardQuad(BOARD_HALF, BOARD_HALF, "Pacific.png"));
+  out.Picture("Pacific.png", Chart(FirstEditionBases(), IsEdge));
   const struct {
     const char* model;
     const char* picture;

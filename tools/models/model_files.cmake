@@ -1,12 +1,15 @@
-# The files that tools/models makes, all in GAME_MODELS_FOLDER: the 26 models
-# of the campaign edition (the first edition uses the first 17 of them), the
-# pictures those models name (looked up as data\<name>) and the effect
-# textures (data\<name> as well).
+# The files that tools/models makes, all in GAME_MODELS_FOLDER: the models
+# (each edition's list of paths in that folder, to be installed under their
+# file names), the pictures those models name (looked up as data\<name>) and
+# the effect textures (data\<name> as well). The first edition has a board of
+# its own, first_edition/map.x with its chart Pacific.png.
 set(GAME_MODELS_FOLDER ${PROJECT_BINARY_DIR}/models)
-set(FIRST_EDITION_MODEL_FILES
-    map.x map2.x map3.x map4.x map5.x hani.x cursor.x world.x moveend.x J_Landship.x J_Carrier.x J_BattleShip.x
-    J_Base.x A_Landship.x A_Carrier.x A_Battleship.x A_Base.x)
-set(CAMPAIGN_MODEL_FILES ${FIRST_EDITION_MODEL_FILES} piece.x ZERO.x F4F.x TYPE99.x SBD.x TYPE97.x TBF.x TYPE1.x b17.x)
-set(GAME_MODEL_PICTURES Chart.png Title.png Decisive.png Victory.png Defeat.png Peace.png Units.png Hani.png Sea.png)
-set(FIRST_EDITION_EFFECT_TEXTURES Water.bmp Smoke.png Flash.bmp EPhal.bmp)
+set(SHARED_MODEL_FILES
+    map2.x map3.x map4.x map5.x hani.x cursor.x world.x moveend.x J_Landship.x J_Carrier.x J_BattleShip.x J_Base.x
+    A_Landship.x A_Carrier.x A_Battleship.x A_Base.x)
+set(CAMPAIGN_MODEL_FILES map.x ${SHARED_MODEL_FILES} piece.x ZERO.x F4F.x TYPE99.x SBD.x TYPE97.x TBF.x TYPE1.x b17.x)
+set(FIRST_EDITION_MODEL_FILES first_edition/map.x ${SHARED_MODEL_FILES})
+set(CAMPAIGN_PICTURES Chart.png Title.png Decisive.png Victory.png Defeat.png Peace.png Units.png Hani.png Sea.png)
+set(FIRST_EDITION_PICTURES Pacific.png Title.png Decisive.png Victory.png Defeat.png Units.png Hani.png Sea.png)
 set(CAMPAIGN_EFFECT_TEXTURES Water.bmp Smoke.png EPhal.bmp)
+set(FIRST_EDITION_EFFECT_TEXTURES Water.bmp Smoke.png Flash.bmp EPhal.bmp)

@@ -17,13 +17,14 @@
 
 #include "game/c_random.h"
 #include "game/order_of_battle.h"
+#include "platform/image/image_file.h"
+#include "platform/model/x_file.h"
 #include "platform/render/d3dx_math.h"
 #include "platform/render/gl_device.h"
 #include "scene/camera.h"
 #include "scene/effects.h"
 #include "scene/mesh_index.h"
 #include "scene/placed_model.h"
-#include "tools/models/check/x_reader.h"
 
 namespace {
 
@@ -49,9 +50,10 @@ class Viewer {
  public:
   Viewer(render::Device& device, std::string folder) : device_(device), folder_(std::move(folder)) {
     for (int i = 1; i < scene::MESH_TABLE_SIZE; ++i) {
-      auto data = models::ReadXFile(folder_ + "/" + MODEL_FILES[i]);
+      std::string error;
+      auto data = platform::model::LoadXFile(MODEL_FILES[i], &error, folder_);
       if (!data) {
-        std::fprintf(stderr, "preview_models: %s does not load\n", MODEL_FILES[i]);
+        std::fprintf(stderr, "preview_models: %s does not load: %s\n", MODEL_FILES[i], error.c_str());
         continue;
       }
       LoadedModel& model = models_[i];
@@ -106,18 +108,14 @@ class Viewer {
 
  private:
   render::TextureId Texture(const std::string& name) {
-    std::string file = name.substr(name.find_last_of('\\') + 1);
-    QImage image(QString::fromStdString(folder_ + "/" + file));
-    if (image.isNull()) {
-      std::fprintf(stderr, "preview_models: texture %s missing\n", name.c_str());
+    // The made folder is flat: "data\\Chart.png" is its Chart.png.
+    std::string error;
+    auto picture = platform::image::LoadImageFile(name.substr(name.find_last_of('\\') + 1), &error, folder_);
+    if (!picture) {
+      std::fprintf(stderr, "preview_models: texture %s: %s\n", name.c_str(), error.c_str());
       return 0;
     }
-    image = image.convertToFormat(QImage::Format_RGBA8888);
-    platform::image::Image picture;
-    picture.width = image.width(), picture.height = image.height();
-    for (int y = 0; y < image.height(); ++y)
-      picture.rgba.insert(picture.rgba.end(), image.constScanLine(y), image.constScanLine(y) + 4 * image.width());
-    return device_.CreateTexture(picture);
+    return device_.CreateTexture(*picture);
   }
 
   render::Device& device_;
