@@ -13,6 +13,7 @@
 #include "platform/audio/open_sound_output.h"
 #include "scene/campaign_scene.h"
 #include "scene/effects.h"
+#include "scene/render_edition.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -84,6 +85,21 @@ bool GameFrame::Start() {
   scene::PlaceStartUpModels(*scene_);
   data_.gameState = game::STATE_TITLE;
 
+  // The models and textures, then the overlay's font (which may fail: the
+  // game then plays without text), with the device's context current.
+  platform::render::Device* device = window_->View()->Device();
+  if (device == nullptr || renderer_.LoadModels(*device) < 0) {
+    if (device != nullptr) renderer_.ReleaseAll(*device);
+    host_.SetMainWindow(nullptr);
+    window_.reset();
+    guard_.reset();
+    return false;
+  }
+  renderer_.CreateHudFont(*device);
+  window_->View()->SetFrameDrawing([this](platform::render::Device& frameDevice) {
+    renderer_.RenderFrame(frameDevice, scene::BuildCampaignFrame(*scene_, data_, SceneClockMs()));
+  });
+
   window_->show();
   timer_.start(TIMER_MS);
   return true;
@@ -95,6 +111,8 @@ void GameFrame::Shutdown() {
   timer_.stop();
   music_.Shutdown();
   host_.SetMainWindow(nullptr);
+  if (window_ != nullptr)
+    if (platform::render::Device* device = window_->View()->Device()) renderer_.ReleaseAll(*device);
   window_.reset();
   guard_.reset();
 }

@@ -23,6 +23,8 @@
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
 #include "scene/scene_data.h"
+#include "scene/scene_renderer.h"
+#include "scene_message_box.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -41,8 +43,10 @@ class GameFrame {
   // The start-up: seeds the dice with the time, takes the single-instance
   // guard "Tarbeck" (a second instance says so and the start-up fails), makes
   // the main window and the scene's device (without one it says so and the
-  // start-up fails), sets the title state, shows the window and starts the
-  // timer. False when the program is to end.
+  // start-up fails), places the title board, loads the scene's models,
+  // textures and font from the current folder (a missing model says so and
+  // the start-up fails), shows the window and starts the timer. False when
+  // the program is to end.
   bool Start();
   // Stops the timer, shuts the music player down and releases the window and
   // the guard; a second call does nothing.
@@ -83,6 +87,9 @@ class GameFrame {
 
   game::GameData data_;
   std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
+  SceneMessageBox sceneMessages_;
+  // What the frame draws with, loaded from the current folder.
+  scene::SceneRenderer renderer_{scene::CAMPAIGN_RENDER, sceneMessages_};
   // The program's one sound output, which the movies' sound mixes into.
   std::unique_ptr<platform::audio::SoundOutput> sound_;
   // The background music (`GameFrame.audio`, `GameFrame.bgmSegment`) and the
