@@ -1,5 +1,6 @@
 #include "cdx_audio.h"
 
+#include <cstring>
 #include <system_error>
 
 #include "platform/files/game_path.h"
@@ -8,7 +9,8 @@ namespace media {
 
 namespace {
 
-constexpr size_t kMaxFolderBytes = 260;
+// The original's path buffers: a longer folder or file path is refused.
+constexpr size_t kMaxPathBytes = 260;
 
 }  // namespace
 
@@ -19,7 +21,7 @@ int32_t CDXAudio::Init() {
   if (!performance_) return 0;
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
-  if (error || folder.empty() || folder.native().size() > kMaxFolderBytes) return 0;
+  if (error || folder.empty() || folder.native().size() > kMaxPathBytes) return 0;
   searchFolder_ = folder;
   return 1;
 }
@@ -43,7 +45,7 @@ HResult CDXAudio::StopAll() {
 }
 
 int32_t CDXAudio::LoadSegment(std::shared_ptr<Segment>* segmentOut, const char* path) {
-  if (!segmentOut || !path || searchFolder_.empty()) return 0;
+  if (!segmentOut || !path || searchFolder_.empty() || std::strlen(path) > kMaxPathBytes) return 0;
   auto tune = platform::audio::LoadMidiFile(platform::ResolveGamePath(path, searchFolder_));
   if (!tune) return 0;
   auto segment = std::make_shared<Segment>();

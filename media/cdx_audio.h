@@ -48,8 +48,8 @@ class CDXAudio {
   // Stops everything the performance plays.
   virtual HResult StopAll();
   // Loads the file (a game path: backslashes, any case; relative to the
-  // folder current at Init) into *segmentOut. 1 on success, else 0 and
-  // *segmentOut as it was.
+  // folder current at Init; at most 260 bytes) into *segmentOut. 1 on
+  // success, else 0 and *segmentOut as it was.
   virtual int32_t LoadSegment(std::shared_ptr<Segment>* segmentOut, const char* path);
   // LoadSegment, through the table of operations; the segment is a standard
   // MIDI file's already.

@@ -54,6 +54,14 @@ constexpr ControlTemplate VERSION_CONTROLS[] = {
     {ID_YES, PushButton, "CLOSE", {117, 156, 50, 14}},
 };
 
+constexpr ControlTemplate VERSION_CONTROLS_V1[] = {
+    {-1, Label, "OstrevanVer1.00", {6, 2, 84, 8}},
+    {-1, Label, "艦隊決戦シミュレーション"_sj, {6, 20, 270, 8}},
+    {-1, Label, "企画・プログラム・グラフィック　Kaelmoor 制作班"_sj, {6, 40, 270, 8}},
+    {-1, Label, "音楽・ムービー　Kaelmoor 制作班"_sj, {6, 52, 270, 8}},
+    {ID_YES, PushButton, "CLOSE", {117, 156, 50, 14}},
+};
+
 }  // namespace
 
 const DialogTemplate IDD_COOMAND1{"IDD_COOMAND1", "ムービー"_sj, {100, 100, 427, 113}, Face::Mincho, 8, true,
@@ -64,6 +72,9 @@ const DialogTemplate IDD_COOMAND3{"IDD_COOMAND3", "ムービー"_sj, {50, 50, 43
                                   FLEET_CONTROLS};
 const DialogTemplate IDD_VERSION{"IDD_VERSION", "バージョン情報"_sj, {0, 0, 289, 188}, Face::Mincho, 8, false,
                                  VERSION_CONTROLS};
+
+const DialogTemplate IDD_VERSION_V1{"IDD_VERSION", "バージョン情報"_sj, {0, 0, 289, 188}, Face::Mincho, 8, false,
+                                    VERSION_CONTROLS_V1};
 
 const ControlTemplate* DialogTemplate::Control(int32_t id) const {
   for (const ControlTemplate& control : controls)

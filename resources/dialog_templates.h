@@ -47,6 +47,8 @@ extern const DialogTemplate IDD_COOMAND1;  // message, one button
 extern const DialogTemplate IDD_COOMAND2;  // question, two buttons
 extern const DialogTemplate IDD_COOMAND3;  // fleet organisation
 extern const DialogTemplate IDD_VERSION;   // about box
+// The first edition's about box (its only dialog besides the movie dialog).
+extern const DialogTemplate IDD_VERSION_V1;
 
 // The template of that name, nullptr when there is none.
 const DialogTemplate* FindDialogTemplate(std::string_view name);

@@ -30,7 +30,7 @@ void DispatchCommand(GameFrame& frame, int32_t id) {
 
 void ExitCommand(GameFrame& frame) { frame.RequestQuit(); }
 
-void AboutCommand(GameFrame& frame) { RunAboutDialog(frame.Window()); }
+void AboutCommand(GameFrame& frame) { RunAboutDialog(*frame.Edition().aboutBox, frame.Window()); }
 
 void ViewCommand(GameFrame& frame) {
   game::GameData& data = frame.Data();

@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game_data.h"
 #include "main_window.h"
@@ -25,6 +26,7 @@
 #include "scene/scene_data.h"
 #include "scene/scene_renderer.h"
 #include "scene_message_box.h"
+#include "shell_edition.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -34,19 +36,21 @@ class GameFrame {
   using TickFunction = std::function<int32_t(game::GameData& data, game::Host& host)>;
 
   // tick is the game's tick (game::RunGameTick in the program); device makes
-  // the scene's device (the OpenGL one in the program).
-  explicit GameFrame(TickFunction tick, SceneWindow::DeviceFactory device = platform::render::CreateGlDevice);
+  // the scene's device (the OpenGL one in the program); edition is the
+  // program's (the campaign edition's, or the first edition's).
+  explicit GameFrame(TickFunction tick, SceneWindow::DeviceFactory device = platform::render::CreateGlDevice,
+                     const ShellEdition& edition = CAMPAIGN_SHELL);
   ~GameFrame();
   GameFrame(const GameFrame&) = delete;
   GameFrame& operator=(const GameFrame&) = delete;
 
   // The start-up: seeds the dice with the time, takes the single-instance
-  // guard "Tarbeck" (a second instance says so and the start-up fails), makes
-  // the main window and the scene's device (without one it says so and the
-  // start-up fails), places the title board, loads the scene's models,
-  // textures and font from the current folder (a missing model says so and
-  // the start-up fails), shows the window and starts the timer. False when
-  // the program is to end.
+  // guard of the window class (a second instance says so and the start-up
+  // fails), makes the main window and the scene's device (without one it says
+  // so and the start-up fails), places the title board, loads the scene's
+  // models, textures and font from the current folder (a missing model says
+  // so and the start-up fails), shows the window and starts the timer. False
+  // when the program is to end.
   bool Start();
   // Stops the timer, shuts the music player down and releases the window and
   // the guard; a second call does nothing.
@@ -55,6 +59,7 @@ class GameFrame {
   // True once the game asked to quit (the exit command, the Esc question, the close box).
   bool QuitRequested() const { return quitRequested_; }
 
+  const ShellEdition& Edition() const { return edition_; }
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
   scene::SceneData& Scene() { return *scene_; }
@@ -80,16 +85,21 @@ class GameFrame {
   void RequestQuit() { quitRequested_ = true; }
 
  private:
+  // The scene's models, textures and font into the device, and the frame's
+  // drawing; false when a model is missing (after its message).
+  bool LoadScene();
   void PostBeat();
   void Apply(std::function<void()> action);
   void RunQueued();
   void SetActive(bool active);
 
+  const ShellEdition& edition_;
   game::GameData data_;
   std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
   SceneMessageBox sceneMessages_;
-  // What the frame draws with, loaded from the current folder.
-  scene::SceneRenderer renderer_{scene::CAMPAIGN_RENDER, sceneMessages_};
+  // What the frame draws with, loaded from the current folder (none for an
+  // edition whose frames are only cleared).
+  std::optional<scene::SceneRenderer> renderer_;
   // The program's one sound output, which the movies' sound mixes into.
   std::unique_ptr<platform::audio::SoundOutput> sound_;
   // The background music (`GameFrame.audio`, `GameFrame.bgmSegment`) and the

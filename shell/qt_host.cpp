@@ -1,7 +1,7 @@
 #include "qt_host.h"
 
 #include "fleet_dialog.h"
-#include "message_dialog.h"
+#include "message_rows.h"
 #include "scene/campaign_scene.h"
 
 namespace shell {
@@ -10,7 +10,7 @@ int32_t QtHost::ShowMessage(const char* text, const char* caption, game::Message
                             game::MessageOwner owner) {
   messageCaption_ = BoundedCaption(caption);
   QWidget* ownerWindow = owner == game::MessageOwner::MainWindow ? mainWindow_.data() : nullptr;
-  return RunMessageDialog(buttons == game::MessageButtons::YesNo, text, messageCaption_, ownerWindow);
+  return edition_.showMessage(buttons == game::MessageButtons::YesNo, text, messageCaption_, ownerWindow);
 }
 
 void QtHost::ShowFleetDialog(const char*, const char*) {
@@ -19,7 +19,7 @@ void QtHost::ShowFleetDialog(const char*, const char*) {
 }
 
 void QtHost::InitMusic() {
-  if (music_) music_->InitBackground("data\\rbutai.mid");
+  if (music_) music_->InitBackground(edition_.musicFile);
 }
 
 bool QtHost::IsMusicPlaying() { return music_ && music_->IsBackgroundPlaying(); }
@@ -41,8 +41,8 @@ void QtHost::AddWaterColumn(int32_t unitIndex, float scale) {
   scene::AddWaterColumnAtUnit(scene_, data_, unitIndex, scale);
 }
 
-void QtHost::ShowBoard(game::Board board) { scene::ShowBoard(scene_, board); }
+void QtHost::ShowBoard(game::Board board) { edition_.showBoard(scene_, board); }
 
-void QtHost::RebuildPlacedModels() { scene::RebuildPlacedModels(scene_, data_, clockMs_()); }
+void QtHost::RebuildPlacedModels() { edition_.rebuildPlacedModels(scene_, data_, clockMs_()); }
 
 }  // namespace shell

@@ -13,14 +13,16 @@
 #include "game/host.h"
 #include "media/game_music.h"
 #include "scene/scene_data.h"
+#include "shell_edition.h"
 
 namespace shell {
 
 class QtHost : public game::Host {
  public:
   // clockMs is the scene's clock (bobbing).
-  QtHost(game::GameData& data, scene::SceneData& scene, std::function<uint32_t()> clockMs)
-      : data_(data), scene_(scene), clockMs_(std::move(clockMs)) {}
+  QtHost(const ShellEdition& edition, game::GameData& data, scene::SceneData& scene,
+         std::function<uint32_t()> clockMs)
+      : edition_(edition), data_(data), scene_(scene), clockMs_(std::move(clockMs)) {}
 
   // The window that owns the messages the rules give to it.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
@@ -46,6 +48,7 @@ class QtHost : public game::Host {
   void RebuildPlacedModels() override;
 
  private:
+  const ShellEdition& edition_;
   game::GameData& data_;
   scene::SceneData& scene_;
   std::function<uint32_t()> clockMs_;

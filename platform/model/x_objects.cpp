@@ -51,12 +51,18 @@ class ObjectReader {
     return true;
   }
 
+  // Some writers begin names with a digit: such a name reads as a number or
+  // as another token, and is a name all the same where a name may stand.
+  static bool CanBeName(const XToken& token) {
+    return token.kind == XTokenKind::Name || token.kind == XTokenKind::Number || token.kind == XTokenKind::Other;
+  }
+
   // After the template name: [name] [GUID] { members and nested objects }.
   bool ReadObject(std::string type, XObject& object, int depth) {
     if (depth > kMaxDepth) return Fail("X: objects nested too deep");
     object.type = std::move(type);
     XToken token = tokens_.Next();
-    if (token.kind == XTokenKind::Name) {
+    if (CanBeName(token)) {
       object.name = std::move(token.text);
       token = tokens_.Next();
     }
@@ -84,7 +90,7 @@ class ObjectReader {
   // After '{': name [GUID] }.
   bool ReadReference(XObject& reference) {
     XToken token = tokens_.Next();
-    if (token.kind != XTokenKind::Name) return Fail("X: a reference names no object");
+    if (!CanBeName(token)) return Fail("X: a reference names no object");
     reference.name = std::move(token.text);
     token = tokens_.Next();
     if (token.kind == XTokenKind::Guid) token = tokens_.Next();

@@ -31,7 +31,6 @@ bool Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, std::stri
   if (data.size() < 4) return fail("compressed data cut short");
   const uint32_t total = Read32(data, 0);
   if (total > kMaxInflatedBytes) return fail("compressed file too large");
-  out.reserve(total);
   size_t at = 4;
   while (at < data.size()) {
     if (data.size() - at < 6) return fail("compressed block header cut short");

@@ -23,7 +23,7 @@ enum class XTokenKind {
 
 struct XToken {
   XTokenKind kind = XTokenKind::End;
-  std::string text;  // Name, String, Other
+  std::string text;  // Name, String, Other; in text files also a Number as written
   double number = 0;
 };
 

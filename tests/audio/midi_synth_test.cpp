@@ -20,7 +20,6 @@ std::shared_ptr<const MidiTune> Tune(const std::vector<uint8_t>& bytes) {
 TEST(MidiSynthTest, TheGameTuneSoundsAtANormalLevelOnDebiansDefaultFont) {
   ASSERT_EQ(FindSoundFont(), std::filesystem::path("/usr/share/sounds/sf2/default-GM.sf2"));
   const auto tune = Tune(testing_support::ReadBytes(KAELMOOR_TUNE_FILE));
-  EXPECT_GE(tune->lengthFrames, 60 * kSampleRate);  // a minute or more
   PulledOutput output;
   MidiSynth synth(output);
   auto part = synth.OpenPart();

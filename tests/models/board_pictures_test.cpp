@@ -43,6 +43,7 @@ class PlacedBoard {
   }
 
   const QImage& Picture() const { return picture_; }
+  float Height() const { return corners_.empty() ? 0 : corners_[0].y; }
 
   // The picture's pixel under a world point of the board's plane.
   std::optional<QPointF> PixelAt(float x, float z) const {
@@ -102,6 +103,18 @@ bool IsDark(QRgb c) { return qBlue(c) < 75 && qRed(c) + qGreen(c) + qBlue(c) < 1
 render::Vec3 OnScreen(render::Vec3 point) {
   scene::Camera camera = scene::CameraOf(0, 0, 0);
   return render::Vec3TransformCoord(point, render::MatrixMultiply(camera.view, camera.projection));
+}
+
+// The world point at the height y that the overview camera shows at the
+// device coordinates (x, y) of its screen's corners and edges.
+render::Vec3 OnBoardPlane(float screenX, float screenY, float height) {
+  scene::Camera camera = scene::CameraOf(0, 0, 0);
+  render::Matrix inverse;
+  EXPECT_TRUE(render::MatrixInverse(render::MatrixMultiply(camera.view, camera.projection), inverse));
+  render::Vec3 nearPoint = render::Vec3TransformCoord({screenX, screenY, 0}, inverse);
+  render::Vec3 farPoint = render::Vec3TransformCoord({screenX, screenY, 1}, inverse);
+  float t = (height - nearPoint.y) / (farPoint.y - nearPoint.y);
+  return nearPoint + (farPoint - nearPoint) * t;
 }
 
 TEST(Chart, IslandsAtTheBasesCellsSeaAndEdgeWhereTheTerrainSays) {
@@ -192,7 +205,8 @@ TEST(Boards, PicturesReadTheRightWayRoundOnTheOverviewScreen) {
     PlacedBoard board(b.file, b.x, b.y, 160);
     // Three points of the board: the second apart from the first across
     // the screen, the third apart from it up or down.
-    render::Vec3 a{150, b.y, 160}, across{50, b.y, 160}, along{150, b.y, 250};
+    const float h = board.Height();
+    render::Vec3 a{150, h, 160}, across{50, h, 160}, along{150, h, 250};
     ASSERT_NE(OnScreen(across).x, OnScreen(a).x);
     ASSERT_NE(OnScreen(along).y, OnScreen(a).y);
     QPointF pa = *board.PixelAt(a.x, a.z), pc = *board.PixelAt(across.x, across.z), pl = *board.PixelAt(along.x, along.z);
@@ -201,9 +215,20 @@ TEST(Boards, PicturesReadTheRightWayRoundOnTheOverviewScreen) {
     EXPECT_EQ(OnScreen(across).x > OnScreen(a).x, pc.x() > pa.x());
     EXPECT_EQ(OnScreen(along).y < OnScreen(a).y, pl.y() > pa.y());
     if (std::string(b.file) == "map.x") continue;
-    // A screen board covers the whole screen.
-    for (float x : {-60.0f, 360.0f})
-      for (float z : {2.0f, 318.0f}) EXPECT_TRUE(board.PixelAt(x, z).has_value()) << x << ", " << z;
+    // A screen board has its picture's middle in the screen's middle, covers
+    // the whole screen, and stands above everything
+    // the game may leave on the board under it (flights at 25, has-acted
+    // markers up to 35 and their signs).
+    EXPECT_GT(board.Height(), 38.0f);
+    render::Vec3 middle = OnBoardPlane(0, 0, board.Height());
+    QPointF centre = *board.PixelAt(middle.x, middle.z);
+    EXPECT_NEAR(centre.x(), board.Picture().width() / 2.0, board.Picture().width() * 0.01);
+    EXPECT_NEAR(centre.y(), board.Picture().height() / 2.0, board.Picture().height() * 0.01);
+    for (float x : {-1.0f, 1.0f})
+      for (float y : {-1.0f, 1.0f}) {
+        render::Vec3 seen = OnBoardPlane(x, y, board.Height());
+        EXPECT_TRUE(board.PixelAt(seen.x, seen.z).has_value()) << x << ", " << y;
+      }
   }
 }
 

@@ -104,6 +104,13 @@ TEST_F(CDXAudioTest, RelativePathsResolveAgainstTheFolderCurrentAtInit) {
   EXPECT_EQ(audio.LoadMidi(&segment, "data\\rbutai.mid"), 1);
   EXPECT_EQ(audio.LoadMidi(&segment, "rbutai.mid"), 1);
   EXPECT_EQ(audio.LoadMidi(&segment, "data\\data\\rbutai.mid"), 0);
+  auto throughHere = [](int times) {
+    std::string path;
+    for (int i = 0; i < times; ++i) path += ".\\";
+    return path + "data\\rbutai.mid";
+  };
+  EXPECT_EQ(audio.LoadMidi(&segment, throughHere(120).c_str()), 1);  // 255 bytes
+  EXPECT_EQ(audio.LoadMidi(&segment, throughHere(123).c_str()), 0);  // 261 bytes
   EXPECT_NE(segment, nullptr);  // a failed load keeps what was there
 }
 

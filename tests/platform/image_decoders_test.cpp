@@ -174,7 +174,8 @@ TEST(BmpDecoder, RefusesWhatItDoesNotUnderstandOrWhatDoesNotFit) {
 }
 
 Bytes WritePng(int width, int height, int colourType, int bitDepth, const Bytes& rows,
-               const std::vector<png_color>& palette = {}, const Bytes& transparency = {}) {
+               const std::vector<png_color>& palette = {}, const Bytes& transparency = {},
+               int interlace = PNG_INTERLACE_NONE) {
   Bytes out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -184,14 +185,16 @@ Bytes WritePng(int width, int height, int colourType, int bitDepth, const Bytes&
         o->insert(o->end(), data, data + n);
       },
       nullptr);
-  png_set_IHDR(png, info, width, height, bitDepth, colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, width, height, bitDepth, colourType, interlace, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
   if (!transparency.empty())
     png_set_tRNS(png, info, transparency.data(), static_cast<int>(transparency.size()), nullptr);
   png_write_info(png, info);
   const size_t rowBytes = rows.size() / height;
-  for (int y = 0; y < height; ++y) png_write_row(png, rows.data() + rowBytes * y);
+  std::vector<png_bytep> rowPointers;
+  for (int y = 0; y < height; ++y) rowPointers.push_back(const_cast<png_bytep>(rows.data() + rowBytes * y));
+  png_write_image(png, rowPointers.data());
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return out;
@@ -202,6 +205,11 @@ TEST(PngDecoder, GivesRgbaForColourGreyAndPalettePictures) {
   const Bytes rgb = WritePng(2, 1, PNG_COLOR_TYPE_RGB, 8, {10, 20, 30, 50, 60, 70});
   const Bytes grey16 = WritePng(1, 2, PNG_COLOR_TYPE_GRAY, 16, {0x80, 0x00, 0xFF, 0xFF});
   const Bytes palette = WritePng(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {1, 0}, {{1, 2, 3}, {4, 5, 6}}, {0x11});
+  Bytes squares(3 * 3 * 3);
+  for (size_t i = 0; i < squares.size(); ++i) squares[i] = static_cast<uint8_t>(i * 9);
+  const Bytes interlaced = WritePng(3, 3, PNG_COLOR_TYPE_RGB, 8, squares, {}, {}, PNG_INTERLACE_ADAM7);
+  Bytes squaresRgba;
+  for (size_t i = 0; i < squares.size(); i += 3) squaresRgba.insert(squaresRgba.end(), {squares[i], squares[i + 1], squares[i + 2], 255});
   const struct {
     const char* name;
     const Bytes& file;
@@ -211,6 +219,7 @@ TEST(PngDecoder, GivesRgbaForColourGreyAndPalettePictures) {
       {"RGB", rgb, {10, 20, 30, 255, 50, 60, 70, 255}},
       {"16-bit grey", grey16, {0x80, 0x80, 0x80, 255, 0xFF, 0xFF, 0xFF, 255}},
       {"palette with transparency", palette, {4, 5, 6, 255, 1, 2, 3, 0x11}},
+      {"interlaced", interlaced, squaresRgba},
   };
   for (const auto& c : cases) {
     std::string error;
@@ -234,7 +243,7 @@ TEST(PngDecoder, RefusesCutAndDamagedFiles) {
   EXPECT_NE(error.find("PNG"), std::string::npos);
 }
 
-Bytes WriteJpeg(int width, int height, const Bytes& rgb) {
+Bytes WriteJpeg(int width, int height, const Bytes& samples, int components = 3) {
   jpeg_compress_struct encoder{};
   jpeg_error_mgr errors{};
   encoder.err = jpeg_std_error(&errors);
@@ -244,13 +253,13 @@ Bytes WriteJpeg(int width, int height, const Bytes& rgb) {
   jpeg_mem_dest(&encoder, &buffer, &size);
   encoder.image_width = width;
   encoder.image_height = height;
-  encoder.input_components = 3;
-  encoder.in_color_space = JCS_RGB;
+  encoder.input_components = components;
+  encoder.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&encoder);
   jpeg_set_quality(&encoder, 100, TRUE);
   jpeg_start_compress(&encoder, TRUE);
   for (int y = 0; y < height; ++y) {
-    JSAMPROW row = const_cast<JSAMPROW>(rgb.data() + y * width * 3);
+    JSAMPROW row = const_cast<JSAMPROW>(samples.data() + y * width * components);
     jpeg_write_scanlines(&encoder, &row, 1);
   }
   jpeg_finish_compress(&encoder);
@@ -273,7 +282,12 @@ TEST(JpegDecoder, DecodesAndRefusesCutOrDamagedFiles) {
   EXPECT_NEAR(image->rgba[1], 100, 3);
   EXPECT_NEAR(image->rgba[2], 50, 3);
   EXPECT_EQ(image->rgba[3], 255);
-  for (size_t length = 0; length < good.size() - 2; ++length)
+  std::optional<Image> grey = platform::image::DecodeJpeg(WriteJpeg(8, 8, Bytes(64, 90), 1), &error);
+  ASSERT_TRUE(grey) << error;
+  EXPECT_NEAR(grey->rgba[0], 90, 2);
+  EXPECT_EQ(grey->rgba[0], grey->rgba[1]);
+  EXPECT_EQ(grey->rgba[1], grey->rgba[2]);
+  for (size_t length = 0; length < good.size(); ++length)
     EXPECT_FALSE(platform::image::DecodeJpeg(std::span(good).first(length), nullptr)) << length;
   Bytes garbage = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x02, 0x12, 0x34, 0x56};
   EXPECT_FALSE(platform::image::DecodeJpeg(garbage, &error));

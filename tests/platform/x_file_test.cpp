@@ -229,6 +229,16 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
+TEST(XFile, NamesMayBeginWithADigit) {
+  const std::string hull = ReadFixture("hull.x");
+  std::string renamed = Replaced(Replaced(hull, "Material Red {", "Material 1Red {"), "{ Red }", "{ 1Red }");
+  renamed = Replaced(Replaced(renamed, "Material Green {", "Material 22 {"), "{ Green }", "{ 22 }");
+  std::string error;
+  std::optional<MeshData> mesh = Decode(ToBytes(renamed), &error);
+  ASSERT_TRUE(mesh) << error;
+  ExpectSameMesh(*mesh, *Decode(ToBytes(hull)));
+}
+
 TEST(XFile, RefusesFilesThatDoNotHoldTogether) {
   const std::string hull = ReadFixture("hull.x");
   std::string deep = "xof 0302txt 0032\n";

@@ -22,11 +22,7 @@ using shell_testing::FindWindow;
 using shell_testing::TextOf;
 using shell_testing::WaitUntil;
 
-// The screen as it is, kept for the build's artifacts.
-void SaveScreenshot(const QString& name) {
-  QDir().mkpath(KAELMOOR_ARTIFACTS_DIR);
-  QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KAELMOOR_ARTIFACTS_DIR "/") + name);
-}
+using shell_testing::SaveScreenshot;
 
 struct Shown {
   QString title, row1, row2;

@@ -56,4 +56,19 @@ class TestFolder {
   std::filesystem::path path_;
 };
 
+// Runs the test inside folder, as the game runs in its own folder.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    // The game folder's data/ serves the scene's models and pictures there too.
+    if (std::filesystem::exists(previous_ / "data") && !std::filesystem::exists(folder / "data"))
+      std::filesystem::create_directory_symlink(previous_ / "data", folder / "data");
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
 }  // namespace testing_support

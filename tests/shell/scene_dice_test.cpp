@@ -134,7 +134,7 @@ TEST(SceneDice, TheProgramsHostAndTheHeadlessHostDrawTheSameDice) {
   auto programScene = std::make_unique<scene::SceneData>(*start.scene);
   headless::HeadlessPlayer input(Script(pick, target));  // only the mouse and the clicks
   ticks = 0;
-  shell::QtHost programHost(programData, *programScene, [&] { return ClockOf(ticks); });
+  shell::QtHost programHost(shell::CAMPAIGN_SHELL, programData, *programScene, [&] { return ClockOf(ticks); });
   DialogAnswerer answerer;
   while (ticks < stepTicks) {
     input.BeforeTick(programData);

@@ -89,7 +89,8 @@ TEST(MoviePlayback, WithoutAnOutputTheFilmRunsByTheSteadyClock) {
   MoviePlayback playback(OpenMovieFile(video_testing::TinyFilm("tiny")), nullptr);
   playback.Run();
   ASSERT_TRUE(video_testing::WaitFor([&] { return playback.Finished(); }));
-  EXPECT_GE(playback.Clock(), 14.0 / 15);
+  // The last picture's time: 14/15 s, which the file keeps in whole milliseconds.
+  EXPECT_GE(playback.Clock(), 0.933);
   uint64_t serial = 0;
   EXPECT_NE(playback.CurrentPicture(&serial), nullptr);
   EXPECT_EQ(serial, 15u);

@@ -127,13 +127,14 @@ QImage ScreenBoard(QColor sky, QColor sea) {
 
 }  // namespace
 
-MeshBuilder BoardQuad(float halfWidth, float halfDepth, const std::string& textureFile) {
+MeshBuilder BoardQuad(float halfWidth, float halfDepth, float height, const std::string& textureFile, float shiftX) {
   MeshBuilder mesh;
   mesh.AddMaterial(PictureMaterial(textureFile, 0.5f));
   // Turned by pi, the model's +x is the screen's right and its -z the
   // screen's bottom.
-  std::vector<Vec3> corners{{-halfWidth, 0, halfDepth}, {halfWidth, 0, halfDepth}, {halfWidth, 0, -halfDepth},
-                            {-halfWidth, 0, -halfDepth}};
+  float left = shiftX - halfWidth, right = shiftX + halfWidth;
+  std::vector<Vec3> corners{
+      {left, height, halfDepth}, {right, height, halfDepth}, {right, height, -halfDepth}, {left, height, -halfDepth}};
   mesh.AddPolygon(0, corners, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 0});
   return mesh;
 }

@@ -12,9 +12,11 @@
 
 namespace models {
 
-// The quad of halfWidth x halfDepth about the origin, its picture as seen
-// on screen once the game has turned it by pi.
-MeshBuilder BoardQuad(float halfWidth, float halfDepth, const std::string& textureFile);
+// The quad of halfWidth x halfDepth about (shiftX, height, 0), its picture as
+// seen on screen once the game has turned it by pi (so a positive shiftX
+// moves it towards the world's -x).
+MeshBuilder BoardQuad(float halfWidth, float halfDepth, float height, const std::string& textureFile,
+                      float shiftX = 0);
 
 // The play board covers cells 0 to 16: a cell (X, Y) is centred at world
 // (20 X, 20 Y), the board model at (160, 0, 160).
@@ -34,8 +36,12 @@ struct ChartBase {
 // islands with their names.
 QImage Chart(const std::vector<ChartBase>& bases, bool (*edge)(int x, int y));
 
-// The title and ending boards cover the whole screen of the overview camera.
-inline constexpr float SCREEN_BOARD_HALF_WIDTH = 220, SCREEN_BOARD_HALF_DEPTH = 165;
+// The title and ending boards cover the whole screen of the overview camera,
+// held 40 above where the game puts them: the ending boards come up over
+// the last picture of the units, the has-acted markers and the flights (up
+// to some 38 above the sea), which the game leaves in place under them.
+inline constexpr float SCREEN_BOARD_HEIGHT = 40;
+inline constexpr float SCREEN_BOARD_HALF_WIDTH = 200, SCREEN_BOARD_HALF_DEPTH = 150;
 QImage TitlePicture();
 enum class Verdict { Decisive, Victory, Defeat, Peace };
 QImage VerdictPicture(Verdict verdict);

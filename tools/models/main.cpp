@@ -86,22 +86,26 @@ int main(int argc, char** argv) {
   Output out(argv[1]);
 
   // The boards.
-  out.Model("map.x", BoardQuad(BOARD_HALF, BOARD_HALF, "Chart.png"));
+  out.Model("map.x", BoardQuad(BOARD_HALF, BOARD_HALF, 0, "Chart.png"));
   out.Picture("Chart.png", Chart(CampaignBases(), IsEdge));
   // The first edition's own board, with its own chart, under the same name.
-  out.Model("first_edition/map.x", BoardQuad(BOARD_HALF, BOARD_HALF, "Pacific.png"));
+  out.Model("first_edition/map.x", BoardQuad(BOARD_HALF, BOARD_HALF, 0, "Pacific.png"));
   out.Picture("Pacific.png", Chart(FirstEditionBases(), IsEdge));
+  // The game puts the decisive-victory board at x = 160, the others at 150
+  // under the overview camera: its picture is moved back under the camera.
   const struct {
     const char* model;
     const char* picture;
     QImage image;
-  } screens[] = {{"map2.x", "Title.png", TitlePicture()},
-                 {"map3.x", "Decisive.png", VerdictPicture(Verdict::Decisive)},
-                 {"map4.x", "Victory.png", VerdictPicture(Verdict::Victory)},
-                 {"map5.x", "Defeat.png", VerdictPicture(Verdict::Defeat)},
-                 {"piece.x", "Peace.png", VerdictPicture(Verdict::Peace)}};
+    float shiftX;
+  } screens[] = {{"map2.x", "Title.png", TitlePicture(), 0},
+                 {"map3.x", "Decisive.png", VerdictPicture(Verdict::Decisive), 10},
+                 {"map4.x", "Victory.png", VerdictPicture(Verdict::Victory), 0},
+                 {"map5.x", "Defeat.png", VerdictPicture(Verdict::Defeat), 0},
+                 {"piece.x", "Peace.png", VerdictPicture(Verdict::Peace), 0}};
   for (const auto& screen : screens) {
-    out.Model(screen.model, BoardQuad(SCREEN_BOARD_HALF_WIDTH, SCREEN_BOARD_HALF_DEPTH, screen.picture));
+    out.Model(screen.model, BoardQuad(SCREEN_BOARD_HALF_WIDTH, SCREEN_BOARD_HALF_DEPTH, SCREEN_BOARD_HEIGHT,
+                                      screen.picture, screen.shiftX));
     out.Picture(screen.picture, screen.image);
   }
 

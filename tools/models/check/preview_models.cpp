@@ -143,6 +143,7 @@ std::vector<PlacedModel> PlayBoard(float markerPitch) {
   placed.push_back(OnCell(scene::MESH_J_LANDSHIP, 7, 3, 0));
   placed.push_back(OnCell(scene::MESH_J_CARRIER, 9, 3, 0));
   placed.push_back(OnCell(scene::MESH_J_BATTLESHIP, 7, 5, 0));
+  placed.push_back(OnCell(scene::MESH_J_BATTLESHIP, 7, 7, 0));  // on a range marker's cell
   placed.push_back(OnCell(scene::MESH_J_CARRIER, 8, 4, 1));
   placed.push_back(At(scene::MESH_MOVEEND, 20 * 8 + 5, 25, 20 * 4, 0, markerPitch));
   placed.push_back(OnCell(scene::MESH_A_LANDSHIP, 3, 13, 2));
@@ -233,9 +234,13 @@ int main(int argc, char** argv) {
                 {scene::MESH_RESULT_PEACE, 150, 5, "peace.png"}};
   for (const auto& b : boards) {
     scene::Camera camera = scene::CameraOf(0, 0, 0);
-    viewer.Draw(camera.view, camera.projection,
-                {At(b.mesh, b.x, b.y, 160, PI), At(scene::MESH_CURSOR, 0, 15, 0, PI), At(scene::MESH_WORLD, 0, 0, 0)},
-                nullptr, clock);
+    // The title comes with the cursor and surroundings only; the endings
+    // over the last picture of the play board's markers and units.
+    std::vector<PlacedModel> placed = PlayBoard(-90);
+    placed[0] = At(b.mesh, b.x, b.y, 160, PI);
+    if (b.mesh == scene::MESH_TITLE)
+      placed = {placed[0], At(scene::MESH_CURSOR, 0, 15, 0, PI), At(scene::MESH_WORLD, 0, 0, 0)};
+    viewer.Draw(camera.view, camera.projection, placed, nullptr, clock);
     save(b.file);
   }
   // Close views: the ship and base models in a row, then the aircraft.
