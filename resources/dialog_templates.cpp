@@ -64,6 +64,7 @@ constexpr ControlTemplate VERSION_CONTROLS_V1[] = {
 
 }  // namespace
 
+const DialogTemplate IDD_COOMAND{"IDD_COOMAND", "ムービー"_sj, {0, 0, 212, 259}, Face::Mincho, 8, true, {}};
 const DialogTemplate IDD_COOMAND1{"IDD_COOMAND1", "ムービー"_sj, {100, 100, 427, 113}, Face::Mincho, 8, true,
                                   MESSAGE_CONTROLS};
 const DialogTemplate IDD_COOMAND2{"IDD_COOMAND2", "ムービー"_sj, {100, 100, 405, 96}, Face::Mincho, 8, true,
@@ -83,7 +84,7 @@ const ControlTemplate* DialogTemplate::Control(int32_t id) const {
 }
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  for (const DialogTemplate* candidate : {&IDD_COOMAND1, &IDD_COOMAND2, &IDD_COOMAND3, &IDD_VERSION})
+  for (const DialogTemplate* candidate : {&IDD_COOMAND, &IDD_COOMAND1, &IDD_COOMAND2, &IDD_COOMAND3, &IDD_VERSION})
     if (name == candidate->name) return candidate;
   return nullptr;
 }

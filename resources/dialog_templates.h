@@ -43,6 +43,7 @@ struct DialogTemplate {
 inline constexpr int32_t ID_YES = 1003;  // "はい", and "CLOSE" of the about box
 inline constexpr int32_t ID_NO = 1006;   // "いいえ"
 
+extern const DialogTemplate IDD_COOMAND;   // movie, no controls
 extern const DialogTemplate IDD_COOMAND1;  // message, one button
 extern const DialogTemplate IDD_COOMAND2;  // question, two buttons
 extern const DialogTemplate IDD_COOMAND3;  // fleet organisation

@@ -22,6 +22,7 @@ const ShellEdition CAMPAIGN_SHELL{
     .render = &scene::CAMPAIGN_RENDER,
     .buildFrame = scene::BuildCampaignFrame,
     .musicFile = "data\\rbutai.mid",
+    .movies = &media::CAMPAIGN_MOVIES,
     .dispatchCommand = DispatchCommand,
     .prepareGame = [](game::GameData&) {},
 };

@@ -26,7 +26,8 @@ void DispatchCommandV1(GameFrame& frame, int32_t id) {
     case CMD_POPUP_END_PHASE: return first_edition::EndPhaseCommandV1(frame.Data());
     case CMD_ABOUT: return AboutCommand(frame);
     case CMD_POPUP_VIEW: return ViewCommand(frame);
-    default: return;  // 312, the movie dialog, opens once the movie player is in
+    case CMD_MOVIE_DIALOG: return MovieWindowCommand(frame);
+    default: return;
   }
 }
 
@@ -46,6 +47,7 @@ const ShellEdition FIRST_EDITION_SHELL{
     .render = nullptr,
     .buildFrame = nullptr,
     .musicFile = "rbutai.mid",
+    .movies = &media::FIRST_EDITION_MOVIES,
     .dispatchCommand = DispatchCommandV1,
     .prepareGame = first_edition::UseFirstEdition,
 };

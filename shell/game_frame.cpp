@@ -39,7 +39,7 @@ void ShowError(const QString& objectName, const QString& caption, std::string_vi
 GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device, const ShellEdition& edition)
     : edition_(edition),
       sound_(platform::audio::OpenSoundOutput()),
-      host_(edition, data_, *scene_, SceneClockMs),
+      host_(edition, data_, *scene_, SceneClockMs, sound_.get()),
       tick_(std::move(tick)),
       deviceFactory_(std::move(device)) {
   edition_.prepareGame(data_);

@@ -2,9 +2,18 @@
 
 #include "fleet_dialog.h"
 #include "message_rows.h"
+#include "movie_dialog.h"
 #include "scene/campaign_scene.h"
 
 namespace shell {
+
+QtHost::QtHost(const ShellEdition& edition, game::GameData& data, scene::SceneData& scene,
+               std::function<uint32_t()> clockMs, platform::audio::SoundOutput* sound)
+    : edition_(edition),
+      data_(data),
+      scene_(scene),
+      clockMs_(std::move(clockMs)),
+      movie_(*edition.movies, {.output = sound, .showMessage = ShowMovieLoadFailure}) {}
 
 int32_t QtHost::ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
                             game::MessageOwner owner) {
@@ -16,6 +25,12 @@ int32_t QtHost::ShowMessage(const char* text, const char* caption, game::Message
 void QtHost::ShowFleetDialog(const char*, const char*) {
   // The dialog reads neither argument: its title is the last message's caption.
   RunFleetDialog(data_, messageCaption_);
+}
+
+void QtHost::PlayMovie(int32_t movieIndex) {
+  movieInputs_.movieRepaintCount = 0;
+  movieInputs_.activeMoviePlayer = movie_.GetSelf();
+  RunMovieDialog(mainWindow_.data(), movieInputs_, edition_.movies->repaint, movieIndex);
 }
 
 void QtHost::InitMusic() {

@@ -10,6 +10,7 @@
 
 #include "game/game_data.h"
 #include "game/host.h"
+#include "media/movie_table.h"
 #include "resources/dialog_templates.h"
 #include "resources/menus.h"
 #include "scene/frame.h"
@@ -43,6 +44,8 @@ struct ShellEdition {
   scene::Frame (*buildFrame)(scene::SceneData& scene, game::GameData& data, uint32_t clockMs);
   // The background music, as the game names it.
   const char* musicFile;
+  // The films by movieIndex and the movie dialog's repaint rule.
+  const media::MovieEdition* movies;
   // A window command, by its id.
   void (*dispatchCommand)(GameFrame& frame, int32_t id);
   // Makes a fresh game the edition's own.
