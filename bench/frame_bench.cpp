@@ -3,9 +3,11 @@
 // of the order of battle on it, in the overview camera, with smoke, water
 // columns and the overlay. Run under the virtual X server with the software
 // renderer, as CI runs: xvfb-run -a -s "-screen 0 1280x1024x24" kaelmoor_frame_bench
-// (--frames N, --no-heap-tuning to see the allocator's share).
+// (--frames N; --no-heap-tuning to see the allocator's share; --picture FILE
+// keeps the last frame as shown, as PNG).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -179,9 +181,12 @@ int main(int argc, char** argv) {
   sinceStart.start();
   int frames = 300;
   bool heapTuning = true;
+  QString picture;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--no-heap-tuning") == 0) heapTuning = false;
+    if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc)
+      picture = QString::fromStdString(std::filesystem::absolute(argv[++i]).string());
   }
   if (heapTuning) shell::KeepFreedHeap();
   std::filesystem::current_path(KAELMOOR4_FOLDER);
@@ -238,6 +243,7 @@ int main(int argc, char** argv) {
   std::printf("  of which Present: median %.2f ms\n", Percentile(presents, 0.5));
   std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
+  if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
   program.Shutdown();
   return 0;
 }
