@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -21,63 +22,18 @@
 #include "game/game_state.h"
 #include "game/game_tick.h"
 #include "game/order_of_battle.h"
-#include "platform/image/image_file.h"
-#include "platform/model/x_file.h"
-#include "platform/render/d3dx_math.h"
-#include "platform/text/cp932.h"
-#include "scene/camera.h"
 #include "scene/campaign_scene.h"
 #include "scene/effects.h"
-#include "scene/mesh_index.h"
+#include "scene/scene_renderer.h"
 #include "shell/game_frame.h"
 #include "shell/heap_tuning.h"
+#include "shell/scene_message_box.h"
 
 namespace {
 
 using namespace platform::render;
 
 constexpr double TIMER_PERIOD_MS = 22.0;
-
-// The models the frame draws, created on the device from the game folder.
-struct LoadedModel {
-  MeshId mesh = 0;
-  std::vector<size_t> triangles;  // of each subset
-  std::vector<Material> materials;
-  std::vector<TextureId> textures;
-};
-
-const char* const MODEL_FILES[scene::MESH_TABLE_SIZE] = {
-    nullptr,           "map.x",         "map2.x",         "map3.x",         "map4.x",       "map5.x",
-    "piece.x",         "J_Landship.x",  "A_Landship.x",   "J_Carrier.x",    "A_Carrier.x",  "J_BattleShip.x",
-    "A_Battleship.x",  "J_Base.x",      "A_Base.x",       "ZERO.x",         "F4F.x",        "TYPE99.x",
-    "SBD.x",           "TYPE97.x",      "TBF.x",          "TYPE1.x",        "b17.x",        "hani.x",
-    "cursor.x",        "world.x",       "moveend.x"};
-
-std::vector<LoadedModel> LoadModels(Device& device) {
-  std::vector<LoadedModel> models(scene::MESH_TABLE_SIZE);
-  for (int i = 1; i < scene::MESH_TABLE_SIZE; ++i) {
-    std::string error;
-    auto mesh = platform::model::LoadXFile(std::string("data\\") + MODEL_FILES[i], &error);
-    if (!mesh) {
-      std::fprintf(stderr, "%s: %s\n", MODEL_FILES[i], error.c_str());
-      continue;
-    }
-    LoadedModel& model = models[i];
-    model.mesh = device.CreateMesh(*mesh);
-    for (const std::vector<uint32_t>& subset : mesh->subsets) model.triangles.push_back(subset.size() / 3);
-    for (const platform::model::MeshMaterial& material : mesh->materials) {
-      model.materials.push_back({material.diffuse, material.diffuse, material.specular, material.emissive,
-                                 material.power});
-      TextureId texture = 0;
-      if (!material.textureFile.empty()) {
-        auto image = platform::image::LoadImageFile(material.textureFile, &error);
-        if (image) texture = device.CreateTexture(*image);
-      }
-      model.textures.push_back(texture);
-    }
-  }
-  return models;
-}
 
 // The play board with every unit of the order of battle on a cell of its
 // own, all of them reported, smoke over a few and two water columns.
@@ -107,60 +63,66 @@ struct Board {
   }
 };
 
-struct DrawnFrame {
-  size_t draws = 0;
-  size_t triangles = 0;
-  double presentMs = 0;  // of the frame's time, Present's (the renderer finishing and the copy to the screen)
-};
+// A device that passes every call on and counts what the frame draws, and
+// how long its Present takes (the renderer finishing the picture and the
+// copy to the screen).
+class CountingDevice : public Device {
+ public:
+  explicit CountingDevice(Device& device) : device_(device) {}
+  size_t draws = 0, triangles = 0;
+  double presentMs = 0;
+  // The triangles of each subset of a mesh, as it was created.
+  std::map<MeshId, std::vector<size_t>> subsetTriangles;
 
-DrawnFrame DrawBoard(Device& device, Board& board, const std::vector<LoadedModel>& models, FontId font,
-                     TextureId smoke, TextureId water, uint32_t clockMs) {
-  DrawnFrame counted;
-  const scene::Frame frame = scene::BuildCampaignFrame(board.scene, board.data, clockMs);
-  device.Clear(scene::CLEAR_COLOUR, 1.0f);
-  if (device.BeginScene()) {
-    device.SetLight(frame.light);
-    device.SetLighting(true);
-    device.SetAmbient(scene::AMBIENT_COLOUR);
-    device.SetTransform(TransformKind::World, MatrixIdentity());
-    device.SetTransform(TransformKind::View, frame.view);
-    device.SetTransform(TransformKind::Projection, frame.projection);
-    for (const scene::PlacedModel& placed : frame.models) {
-      device.SetTransform(TransformKind::World, scene::ModelWorld(placed));
-      const LoadedModel& model = models[static_cast<size_t>(placed.mesh)];
-      for (uint32_t i = 0; i < model.materials.size(); ++i) {
-        device.SetMaterial(model.materials[i]);
-        device.SetTexture(model.textures[i]);
-        device.DrawSubset(model.mesh, i);
-        ++counted.draws;
-        counted.triangles += model.triangles[i];
-      }
-    }
-    device.SetLighting(false);
-    device.SetZWrite(false);
-    for (const scene::EffectDraw& effect : frame.effects) {
-      device.SetTexture(effect.texture == scene::EffectTexture::Water ? water : smoke);
-      device.SetDestBlend(effect.destBlend);
-      device.SetTransform(TransformKind::World, effect.world);
-      FanVertex quad[4];
-      std::copy(effect.quad.begin(), effect.quad.end(), quad);
-      device.DrawFan(quad);
-      device.SetDestBlend(DestBlend::InvSrcAlpha);
-      ++counted.draws;
-    }
-    device.SetZWrite(true);
-    for (const scene::OverlayText& text : frame.overlay) {
-      device.DrawText(font, text.rect, platform::Cp932ToUtf8(text.text), text.align, scene::OVERLAY_COLOUR);
-      ++counted.draws;
-    }
-    device.EndScene();
+  TextureId CreateTexture(const platform::image::Image& image) override { return device_.CreateTexture(image); }
+  MeshId CreateMesh(const platform::model::MeshData& mesh) override {
+    const MeshId id = device_.CreateMesh(mesh);
+    for (const std::vector<uint32_t>& subset : mesh.subsets) subsetTriangles[id].push_back(subset.size() / 3);
+    return id;
   }
-  QElapsedTimer present;
-  present.start();
-  device.Present();
-  counted.presentMs = static_cast<double>(present.nsecsElapsed()) / 1e6;
-  return counted;
-}
+  FontId CreateFont(const FontDesc& desc) override { return device_.CreateFont(desc); }
+  void ReleaseTexture(TextureId texture) override { device_.ReleaseTexture(texture); }
+  void ReleaseMesh(MeshId mesh) override { device_.ReleaseMesh(mesh); }
+  void ReleaseFont(FontId font) override { device_.ReleaseFont(font); }
+  void Clear(uint32_t argb, float depth) override {
+    draws = triangles = 0;
+    device_.Clear(argb, depth);
+  }
+  bool BeginScene() override { return device_.BeginScene(); }
+  void EndScene() override { device_.EndScene(); }
+  void Present() override {
+    QElapsedTimer present;
+    present.start();
+    device_.Present();
+    presentMs = static_cast<double>(present.nsecsElapsed()) / 1e6;
+  }
+  void SetTransform(TransformKind kind, const Matrix& matrix) override { device_.SetTransform(kind, matrix); }
+  void SetLight(const DirectionalLight& light) override { device_.SetLight(light); }
+  void SetLighting(bool enabled) override { device_.SetLighting(enabled); }
+  void SetAmbient(uint32_t argb) override { device_.SetAmbient(argb); }
+  void SetZWrite(bool enabled) override { device_.SetZWrite(enabled); }
+  void SetDestBlend(DestBlend blend) override { device_.SetDestBlend(blend); }
+  void SetMaterial(const Material& material) override { device_.SetMaterial(material); }
+  void SetTexture(TextureId texture) override { device_.SetTexture(texture); }
+  void DrawSubset(MeshId mesh, uint32_t subset) override {
+    ++draws;
+    auto found = subsetTriangles.find(mesh);
+    if (found != subsetTriangles.end() && subset < found->second.size()) triangles += found->second[subset];
+    device_.DrawSubset(mesh, subset);
+  }
+  void DrawFan(const FanVertex (&vertices)[4]) override {
+    ++draws;
+    triangles += 2;
+    device_.DrawFan(vertices);
+  }
+  void DrawText(FontId font, const Rect& rect, std::string_view utf8, TextAlign align, uint32_t argb) override {
+    ++draws;
+    device_.DrawText(font, rect, utf8, align, argb);
+  }
+
+ private:
+  Device& device_;
+};
 
 // The processor time of the whole process so far (every thread), in ms.
 double ProcessCpuMs() {
@@ -194,30 +156,26 @@ int main(int argc, char** argv) {
 
   // The program's own start-up, up to its first frame on the screen.
   shell::GameFrame program(game::RunGameTick);
+  const double beforeStartMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
   if (!program.Start()) return 1;
+  const double startMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6 - beforeStartMs;
   shell::FrameView& view = *program.Window()->View();
   while (!(view.Scene().isExposed() && view.FramesDrawn() > 0)) QTest::qWait(1);
   const double startUpMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
 
-  // Then the full board, frame after frame, as fast as they come.
-  Device& device = *view.Device();
-  const std::vector<LoadedModel> models = LoadModels(device);
-  std::string error;
-  auto textureOf = [&](const char* file, int32_t size) {
-    auto image = platform::image::LoadTextureFile(file, size, size, 0, &error);
-    return image ? device.CreateTexture(*image) : 0;
-  };
-  const TextureId water = textureOf("data\\Water.bmp", 64);
-  const TextureId smoke = textureOf("data\\Smoke.png", 256);
-  const FontId font = device.CreateFont({11, 11, "IPA Gothic"});
+  // Then the full board, frame after frame, as fast as they come, drawn by a
+  // renderer of the scene's own with its own copy of the models.
+  CountingDevice device(*view.Device());
+  shell::SceneMessageBox messages;
+  scene::SceneRenderer renderer(scene::CAMPAIGN_RENDER, messages);
+  if (renderer.LoadModels(device) < 0 || renderer.CreateHudFont(device) < 0) return 1;
   Board board;
 
   // Every frame draws the board from now on, the timer's as well as ours.
-  DrawnFrame drawn;
   QElapsedTimer clock;
   clock.start();
-  view.SetFrameDrawing([&](Device& on) {
-    drawn = DrawBoard(on, board, models, font, smoke, water, static_cast<uint32_t>(clock.elapsed()));
+  view.SetFrameDrawing([&](Device&) {
+    renderer.RenderFrame(device, scene::BuildCampaignFrame(board.scene, board.data, static_cast<uint32_t>(clock.elapsed())));
   });
   std::vector<double> times, presents;
   double cpuStart = 0;
@@ -228,15 +186,17 @@ int main(int argc, char** argv) {
     view.RenderFrame();
     if (i >= 10) {  // after a warm-up
       times.push_back(static_cast<double>(frameTime.nsecsElapsed()) / 1e6);
-      presents.push_back(drawn.presentMs);
+      presents.push_back(device.presentMs);
     }
     QCoreApplication::processEvents();
   }
   const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(frames);
   const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-  std::printf("start-up to the first frame on the screen: %.0f ms\n", startUpMs);
+  std::printf("start-up to the first frame on the screen: %.0f ms (of which the frame's start-up, with the "
+              "device and the loading of the scene: %.0f ms)\n",
+              startUpMs, startMs);
   std::printf("play board, %d units, %zu draw calls, %zu triangles, %d x %d, heap tuning %s, %d frames:\n",
-              program.Data().edition->unitCount, drawn.draws, drawn.triangles, view.width(), view.height(),
+              program.Data().edition->unitCount, device.draws, device.triangles, view.width(), view.height(),
               heapTuning ? "on" : "off", frames);
   std::printf("  frame: mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", mean,
               Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0));
@@ -244,6 +204,8 @@ int main(int argc, char** argv) {
   std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
   if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
+  view.SetFrameDrawing([](Device&) {});
+  renderer.ReleaseAll(device);
   program.Shutdown();
   return 0;
 }
