@@ -14,7 +14,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <map>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -22,18 +21,31 @@
 #include "game/game_state.h"
 #include "game/game_tick.h"
 #include "game/order_of_battle.h"
+#include "platform/model/x_file.h"
 #include "scene/campaign_scene.h"
-#include "scene/effects.h"
+#include "scene/mesh_index.h"
+#include "scene/render_edition.h"
 #include "scene/scene_renderer.h"
 #include "shell/game_frame.h"
 #include "shell/heap_tuning.h"
-#include "shell/scene_message_box.h"
 
 namespace {
 
 using namespace platform::render;
 
 constexpr double TIMER_PERIOD_MS = 22.0;
+
+// The triangles of each subset of each mesh (for the figures only).
+std::vector<std::vector<size_t>> CountTriangles() {
+  std::vector<std::vector<size_t>> triangles(scene::MESH_TABLE_SIZE);
+  for (const scene::ModelFile& file : scene::CAMPAIGN_MODEL_FILES) {
+    auto mesh = platform::model::LoadXFile(file.file, nullptr);
+    if (!mesh) continue;
+    for (const std::vector<uint32_t>& subset : mesh->subsets)
+      triangles[static_cast<size_t>(file.mesh)].push_back(subset.size() / 3);
+  }
+  return triangles;
+}
 
 // The play board with every unit of the order of battle on a cell of its
 // own, all of them reported, smoke over a few and two water columns.
@@ -63,66 +75,25 @@ struct Board {
   }
 };
 
-// A device that passes every call on and counts what the frame draws, and
-// how long its Present takes (the renderer finishing the picture and the
-// copy to the screen).
-class CountingDevice : public Device {
- public:
-  explicit CountingDevice(Device& device) : device_(device) {}
-  size_t draws = 0, triangles = 0;
-  double presentMs = 0;
-  // The triangles of each subset of a mesh, as it was created.
-  std::map<MeshId, std::vector<size_t>> subsetTriangles;
-
-  TextureId CreateTexture(const platform::image::Image& image) override { return device_.CreateTexture(image); }
-  MeshId CreateMesh(const platform::model::MeshData& mesh) override {
-    const MeshId id = device_.CreateMesh(mesh);
-    for (const std::vector<uint32_t>& subset : mesh.subsets) subsetTriangles[id].push_back(subset.size() / 3);
-    return id;
-  }
-  FontId CreateFont(const FontDesc& desc) override { return device_.CreateFont(desc); }
-  void ReleaseTexture(TextureId texture) override { device_.ReleaseTexture(texture); }
-  void ReleaseMesh(MeshId mesh) override { device_.ReleaseMesh(mesh); }
-  void ReleaseFont(FontId font) override { device_.ReleaseFont(font); }
-  void Clear(uint32_t argb, float depth) override {
-    draws = triangles = 0;
-    device_.Clear(argb, depth);
-  }
-  bool BeginScene() override { return device_.BeginScene(); }
-  void EndScene() override { device_.EndScene(); }
-  void Present() override {
-    QElapsedTimer present;
-    present.start();
-    device_.Present();
-    presentMs = static_cast<double>(present.nsecsElapsed()) / 1e6;
-  }
-  void SetTransform(TransformKind kind, const Matrix& matrix) override { device_.SetTransform(kind, matrix); }
-  void SetLight(const DirectionalLight& light) override { device_.SetLight(light); }
-  void SetLighting(bool enabled) override { device_.SetLighting(enabled); }
-  void SetAmbient(uint32_t argb) override { device_.SetAmbient(argb); }
-  void SetZWrite(bool enabled) override { device_.SetZWrite(enabled); }
-  void SetDestBlend(DestBlend blend) override { device_.SetDestBlend(blend); }
-  void SetMaterial(const Material& material) override { device_.SetMaterial(material); }
-  void SetTexture(TextureId texture) override { device_.SetTexture(texture); }
-  void DrawSubset(MeshId mesh, uint32_t subset) override {
-    ++draws;
-    auto found = subsetTriangles.find(mesh);
-    if (found != subsetTriangles.end() && subset < found->second.size()) triangles += found->second[subset];
-    device_.DrawSubset(mesh, subset);
-  }
-  void DrawFan(const FanVertex (&vertices)[4]) override {
-    ++draws;
-    triangles += 2;
-    device_.DrawFan(vertices);
-  }
-  void DrawText(FontId font, const Rect& rect, std::string_view utf8, TextAlign align, uint32_t argb) override {
-    ++draws;
-    device_.DrawText(font, rect, utf8, align, argb);
-  }
-
- private:
-  Device& device_;
+struct DrawnFrame {
+  size_t draws = 0;
+  size_t triangles = 0;
 };
+
+// One frame of the board through the program's own scene renderer.
+DrawnFrame DrawBoard(Device& device, const scene::SceneRenderer& renderer, Board& board,
+                     const std::vector<std::vector<size_t>>& triangles, uint32_t clockMs) {
+  const scene::Frame frame = scene::BuildCampaignFrame(board.scene, board.data, clockMs);
+  renderer.RenderFrame(device, frame);
+  DrawnFrame counted;
+  for (const scene::PlacedModel& placed : frame.models) {
+    const std::vector<size_t>& subsets = triangles[static_cast<size_t>(placed.mesh)];
+    counted.draws += subsets.size();
+    for (size_t count : subsets) counted.triangles += count;
+  }
+  counted.draws += frame.effects.size() + frame.overlay.size();
+  return counted;
+}
 
 // The processor time of the whole process so far (every thread), in ms.
 double ProcessCpuMs() {
@@ -163,21 +134,20 @@ int main(int argc, char** argv) {
   while (!(view.Scene().isExposed() && view.FramesDrawn() > 0)) QTest::qWait(1);
   const double startUpMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
 
-  // Then the full board, frame after frame, as fast as they come, drawn by a
-  // renderer of the scene's own with its own copy of the models.
-  CountingDevice device(*view.Device());
-  shell::SceneMessageBox messages;
-  scene::SceneRenderer renderer(scene::CAMPAIGN_RENDER, messages);
-  if (renderer.LoadModels(device) < 0 || renderer.CreateHudFont(device) < 0) return 1;
+  // Then the full board, frame after frame, as fast as they come, drawn
+  // with the models, textures and font that the start-up loaded.
+  const scene::SceneRenderer& renderer = *program.Renderer();
+  const std::vector<std::vector<size_t>> triangles = CountTriangles();
   Board board;
 
   // Every frame draws the board from now on, the timer's as well as ours.
+  DrawnFrame drawn;
   QElapsedTimer clock;
   clock.start();
-  view.SetFrameDrawing([&](Device&) {
-    renderer.RenderFrame(device, scene::BuildCampaignFrame(board.scene, board.data, static_cast<uint32_t>(clock.elapsed())));
+  view.SetFrameDrawing([&](Device& on) {
+    drawn = DrawBoard(on, renderer, board, triangles, static_cast<uint32_t>(clock.elapsed()));
   });
-  std::vector<double> times, presents;
+  std::vector<double> times;
   double cpuStart = 0;
   for (int i = 0; i < frames + 10; ++i) {
     if (i == 10) cpuStart = ProcessCpuMs();
@@ -186,7 +156,6 @@ int main(int argc, char** argv) {
     view.RenderFrame();
     if (i >= 10) {  // after a warm-up
       times.push_back(static_cast<double>(frameTime.nsecsElapsed()) / 1e6);
-      presents.push_back(device.presentMs);
     }
     QCoreApplication::processEvents();
   }
@@ -196,16 +165,13 @@ int main(int argc, char** argv) {
               "device and the loading of the scene: %.0f ms)\n",
               startUpMs, startMs);
   std::printf("play board, %d units, %zu draw calls, %zu triangles, %d x %d, heap tuning %s, %d frames:\n",
-              program.Data().edition->unitCount, device.draws, device.triangles, view.width(), view.height(),
+              program.Data().edition->unitCount, drawn.draws, drawn.triangles, view.width(), view.height(),
               heapTuning ? "on" : "off", frames);
   std::printf("  frame: mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", mean,
               Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0));
-  std::printf("  of which Present: median %.2f ms\n", Percentile(presents, 0.5));
   std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
   if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
-  view.SetFrameDrawing([](Device&) {});
-  renderer.ReleaseAll(device);
   program.Shutdown();
   return 0;
 }
