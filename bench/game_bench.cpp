@@ -1,4 +1,4 @@
-// The cost of one game tick and of one whole headless game.
+// The cost of one game tick and of one whole headless game, of each edition.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,8 +7,9 @@
 
 namespace {
 
-headless::GameOptions Options(uint32_t seed) {
+headless::GameOptions Options(uint32_t seed, const headless::EditionRules& rules = headless::CAMPAIGN_RULES) {
   headless::GameOptions options;
+  options.rules = &rules;
   options.gameSeed = seed;
   options.player.seed = seed;
   return options;
@@ -31,17 +32,21 @@ void BM_OneTick(benchmark::State& state) {
 BENCHMARK(BM_OneTick);
 
 // A whole game, from the title board to the verdict.
-void BM_WholeGame(benchmark::State& state) {
+void WholeGames(benchmark::State& state, const headless::EditionRules& rules) {
   uint32_t seed = 1;
   int64_t ticks = 0;
   for (auto _ : state) {
-    headless::HeadlessGame game(Options(seed++));
+    headless::HeadlessGame game(Options(seed++, rules));
     game.Run();
     ticks += game.Ticks();
     benchmark::DoNotOptimize(game.Data().vpJapan);
   }
   state.counters["ticks_per_game"] = benchmark::Counter(static_cast<double>(ticks) / state.iterations());
 }
+void BM_WholeGame(benchmark::State& state) { WholeGames(state, headless::CAMPAIGN_RULES); }
 BENCHMARK(BM_WholeGame)->Unit(benchmark::kMillisecond);
+// The first edition's ten turns.
+void BM_WholeGameV1(benchmark::State& state) { WholeGames(state, headless::FIRST_EDITION_RULES); }
+BENCHMARK(BM_WholeGameV1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

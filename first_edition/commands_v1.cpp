@@ -10,6 +10,4 @@ void EndPhaseCommandV1(game::GameData& data) {
   data.gameState = STATE_CPU_STEP_START;
 }
 
-void ChangeViewCommandV1(game::GameData& data) { data.viewMode = data.viewMode >= 2 ? 0 : data.viewMode + 1; }
-
 }  // namespace first_edition

@@ -8,7 +8,5 @@ namespace first_edition {
 // also after the ending board; ignored on the title board, before any game
 // has been set up.
 void EndPhaseCommandV1(game::GameData& data);
-// "視点変更": the next of the three views.
-void ChangeViewCommandV1(game::GameData& data);
 
 }  // namespace first_edition

@@ -54,8 +54,17 @@ constexpr ControlTemplate VERSION_CONTROLS[] = {
     {ID_YES, PushButton, "CLOSE", {117, 156, 50, 14}},
 };
 
+constexpr ControlTemplate VERSION_CONTROLS_V1[] = {
+    {-1, Label, "OstrevanVer1.00", {6, 2, 84, 8}},
+    {-1, Label, "艦隊決戦シミュレーション"_sj, {6, 20, 270, 8}},
+    {-1, Label, "企画・プログラム・グラフィック　Kaelmoor 制作班"_sj, {6, 40, 270, 8}},
+    {-1, Label, "音楽・ムービー　Kaelmoor 制作班"_sj, {6, 52, 270, 8}},
+    {ID_YES, PushButton, "CLOSE", {117, 156, 50, 14}},
+};
+
 }  // namespace
 
+const DialogTemplate IDD_COOMAND{"IDD_COOMAND", "ムービー"_sj, {0, 0, 212, 259}, Face::Mincho, 8, true, {}};
 const DialogTemplate IDD_COOMAND1{"IDD_COOMAND1", "ムービー"_sj, {100, 100, 427, 113}, Face::Mincho, 8, true,
                                   MESSAGE_CONTROLS};
 const DialogTemplate IDD_COOMAND2{"IDD_COOMAND2", "ムービー"_sj, {100, 100, 405, 96}, Face::Mincho, 8, true,
@@ -65,6 +74,9 @@ const DialogTemplate IDD_COOMAND3{"IDD_COOMAND3", "ムービー"_sj, {50, 50, 43
 const DialogTemplate IDD_VERSION{"IDD_VERSION", "バージョン情報"_sj, {0, 0, 289, 188}, Face::Mincho, 8, false,
                                  VERSION_CONTROLS};
 
+const DialogTemplate IDD_VERSION_V1{"IDD_VERSION", "バージョン情報"_sj, {0, 0, 289, 188}, Face::Mincho, 8, false,
+                                    VERSION_CONTROLS_V1};
+
 const ControlTemplate* DialogTemplate::Control(int32_t id) const {
   for (const ControlTemplate& control : controls)
     if (control.id == id) return &control;
@@ -72,7 +84,7 @@ const ControlTemplate* DialogTemplate::Control(int32_t id) const {
 }
 
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
-  for (const DialogTemplate* candidate : {&IDD_COOMAND1, &IDD_COOMAND2, &IDD_COOMAND3, &IDD_VERSION})
+  for (const DialogTemplate* candidate : {&IDD_COOMAND, &IDD_COOMAND1, &IDD_COOMAND2, &IDD_COOMAND3, &IDD_VERSION})
     if (name == candidate->name) return candidate;
   return nullptr;
 }

@@ -43,10 +43,13 @@ struct DialogTemplate {
 inline constexpr int32_t ID_YES = 1003;  // "はい", and "CLOSE" of the about box
 inline constexpr int32_t ID_NO = 1006;   // "いいえ"
 
+extern const DialogTemplate IDD_COOMAND;   // movie, no controls
 extern const DialogTemplate IDD_COOMAND1;  // message, one button
 extern const DialogTemplate IDD_COOMAND2;  // question, two buttons
 extern const DialogTemplate IDD_COOMAND3;  // fleet organisation
 extern const DialogTemplate IDD_VERSION;   // about box
+// The first edition's about box (its only dialog besides the movie dialog).
+extern const DialogTemplate IDD_VERSION_V1;
 
 // The template of that name, nullptr when there is none.
 const DialogTemplate* FindDialogTemplate(std::string_view name);

@@ -51,7 +51,35 @@ constexpr MenuItem POPUP_ITEMS[] = {
 
 constexpr MenuItem POPUP{"ダミーです"_sj, 0, POPUP_ITEMS};
 
+constexpr MenuItem FILE_ITEMS_V1[] = {
+    {"データを開く(&O)"_sj, CMD_LOAD_V1, {}},
+    {"データの保存(&S)"_sj, CMD_SAVE_V1, {}},
+    {nullptr, 0, {}},
+    {"終了(&X)"_sj, CMD_EXIT, {}},
+};
+
+constexpr MenuItem TURN_ITEMS_V1[] = {
+    {"フェイズ終了"_sj, CMD_END_PHASE, {}},
+};
+
+constexpr MenuItem MAIN_MENU_V1[] = {
+    {"ファイル(&F)"_sj, 0, FILE_ITEMS_V1},
+    {"ターン"_sj, 0, TURN_ITEMS_V1},
+    {"ヘルプ(&H)"_sj, 0, HELP_ITEMS},
+};
+
+constexpr MenuItem POPUP_ITEMS_V1[] = {
+    {"視点変更"_sj, CMD_POPUP_VIEW, {}},
+    {"フェイズ終了"_sj, CMD_POPUP_END_PHASE, {}},
+};
+
+constexpr MenuItem POPUP_V1{"ダミーです"_sj, 0, POPUP_ITEMS_V1};
+
 }  // namespace
+
+std::span<const MenuItem> MainMenuV1() { return MAIN_MENU_V1; }
+
+const MenuItem& PopupMenuV1() { return POPUP_V1; }
 
 std::span<const MenuItem> MainMenu() { return MAIN_MENU; }
 

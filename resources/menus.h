@@ -15,6 +15,8 @@ struct MenuItem {
 // The command ids of the window procedure.
 enum CommandId : int32_t {
   CMD_OPEN_SCENARIO = 300,  // no menu sends it
+  CMD_LOAD_V1 = 301,  // the first edition's single slot
+  CMD_SAVE_V1 = 302,
   CMD_EXIT = 303,
   CMD_END_PHASE = 307,
   CMD_ABOUT = 308,
@@ -34,5 +36,8 @@ inline constexpr int32_t SLOT_COUNT = 5;
 std::span<const MenuItem> MainMenu();
 // "MYMENU": its one popup "ダミーです", whose items the right click shows.
 const MenuItem& PopupMenu();
+// The first edition's: one slot, no reconnaissance, the view only on the popup.
+std::span<const MenuItem> MainMenuV1();
+const MenuItem& PopupMenuV1();
 
 }  // namespace resources

@@ -2,14 +2,14 @@
 
 namespace shell {
 
-AboutDialog::AboutDialog() : TemplateDialog(resources::IDD_VERSION) {}
+AboutDialog::AboutDialog(const resources::DialogTemplate& dialogTemplate) : TemplateDialog(dialogTemplate) {}
 
 void AboutDialog::OnCommand(int32_t id) {
   if (id == resources::ID_YES) done(1);
 }
 
-void RunAboutDialog(QWidget* mainWindow) {
-  AboutDialog dialog;
+void RunAboutDialog(const resources::DialogTemplate& dialogTemplate, QWidget* mainWindow) {
+  AboutDialog dialog(dialogTemplate);
   dialog.Run(mainWindow);
 }
 

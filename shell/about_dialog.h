@@ -9,13 +9,13 @@ class AboutDialog : public TemplateDialog {
   Q_OBJECT
 
  public:
-  AboutDialog();
+  explicit AboutDialog(const resources::DialogTemplate& dialogTemplate);
 
  protected:
   void OnCommand(int32_t id) override;
 };
 
 // Runs the about box, owned by (and disabling) the main window.
-void RunAboutDialog(QWidget* mainWindow);
+void RunAboutDialog(const resources::DialogTemplate& dialogTemplate, QWidget* mainWindow);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "about_dialog.h"
 #include "game/commands.h"
 #include "game_frame.h"
+#include "movie_dialog.h"
 #include "resources/menus.h"
 #include "slot_commands.h"
 
@@ -24,13 +25,16 @@ void DispatchCommand(GameFrame& frame, int32_t id) {
     case CMD_VIEW: return ViewCommand(frame);
     case CMD_POPUP_RECONNAISSANCE:
     case CMD_RECONNAISSANCE: return game::ReconnaissanceCommand(frame.Data());
-    default: return;  // 312, the movie dialog, opens once the movie player is in
+    case CMD_MOVIE_DIALOG: return MovieWindowCommand(frame);
+    default: return;
   }
 }
 
 void ExitCommand(GameFrame& frame) { frame.RequestQuit(); }
 
-void AboutCommand(GameFrame& frame) { RunAboutDialog(frame.Window()); }
+void AboutCommand(GameFrame& frame) { RunAboutDialog(*frame.Edition().aboutBox, frame.Window()); }
+
+void MovieWindowCommand(GameFrame& frame) { OpenModelessMovieDialog(frame.Window()); }
 
 void ViewCommand(GameFrame& frame) {
   game::GameData& data = frame.Data();

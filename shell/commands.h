@@ -15,6 +15,8 @@ void DispatchCommand(GameFrame& frame, int32_t id);
 void ExitCommand(GameFrame& frame);
 // 308: the about box, owned by the main window.
 void AboutCommand(GameFrame& frame);
+// 312 (on no menu): an empty movie window, owned by the main window, that stays.
+void MovieWindowCommand(GameFrame& frame);
 // 311, 40013: the next camera 0 -> 1 -> 2 -> 0.
 void ViewCommand(GameFrame& frame);
 

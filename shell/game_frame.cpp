@@ -5,13 +5,10 @@
 #include <chrono>
 #include <ctime>
 
-#include "commands.h"
 #include "game/cp932_literal.h"
-#include "game/game_state.h"
 #include "game_text.h"
 #include "overview_pick.h"
 #include "platform/audio/open_sound_output.h"
-#include "scene/campaign_scene.h"
 #include "scene/effects.h"
 #include "window_metrics.h"
 
@@ -22,7 +19,6 @@ using game::operator""_sj;
 namespace {
 
 constexpr int TIMER_MS = 22;
-const char* const WINDOW_CLASS = "Tarbeck";
 
 // The scene's clock: milliseconds of a steady clock, wrapping as a 32-bit count.
 uint32_t SceneClockMs() {
@@ -39,11 +35,13 @@ void ShowError(const QString& objectName, const QString& caption, std::string_vi
 
 }  // namespace
 
-GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device)
-    : sound_(platform::audio::OpenSoundOutput()),
-      host_(data_, *scene_, SceneClockMs),
+GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device, const ShellEdition& edition)
+    : edition_(edition),
+      sound_(platform::audio::OpenSoundOutput()),
+      host_(edition, data_, *scene_, SceneClockMs, sound_.get()),
       tick_(std::move(tick)),
       deviceFactory_(std::move(device)) {
+  edition_.prepareGame(data_);
   host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
@@ -54,18 +52,19 @@ GameFrame::~GameFrame() { Shutdown(); }
 bool GameFrame::Start() {
   data_.random.srand(static_cast<uint32_t>(std::time(nullptr)));
 
-  guard_ = std::make_unique<platform::InstanceGuard>(WINDOW_CLASS);
+  guard_ = std::make_unique<platform::InstanceGuard>(edition_.windowClass);
   if (guard_->AnotherInstanceRuns()) {
     guard_.reset();
     ShowError(QStringLiteral("alreadyRunning"), QStringLiteral("ERROR"), "既に起動中です。"_sj);
     return false;
   }
 
-  window_ = std::make_unique<MainWindow>();
+  window_ = std::make_unique<MainWindow>(edition_);
   if (!window_->View()->InitDevice(deviceFactory_)) {
     window_.reset();
     guard_.reset();
-    ShowError(QStringLiteral("deviceFailed"), QString::fromLatin1(WINDOW_CLASS), "Direct3Dを初期化できませんでした"_sj);
+    ShowError(QStringLiteral("deviceFailed"), QString::fromLatin1(edition_.windowClass),
+              "Direct3Dを初期化できませんでした"_sj);
     return false;
   }
   window_->SetHandlers({
@@ -81,8 +80,8 @@ bool GameFrame::Start() {
   });
   host_.SetMainWindow(window_.get());
 
-  scene::PlaceStartUpModels(*scene_);
-  data_.gameState = game::STATE_TITLE;
+  edition_.placeStartUpModels(*scene_);
+  data_.gameState = edition_.titleState;
 
   window_->show();
   timer_.start(TIMER_MS);
@@ -150,12 +149,12 @@ void GameFrame::Click() {
 }
 
 void GameFrame::Command(int32_t id) {
-  Apply([this, id] { DispatchCommand(*this, id); });
+  Apply([this, id] { edition_.dispatchCommand(*this, id); });
 }
 
 void GameFrame::Escape() {
   Apply([this] {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Tarbeck"), FromGameText("中断しますか？"_sj),
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(edition_.windowClass), FromGameText("中断しますか？"_sj),
                     QMessageBox::NoButton, window_.get());
     box.setObjectName(QStringLiteral("quitQuestion"));
     QPushButton* yes = box.addButton(FromGameText("はい"_sj), QMessageBox::YesRole);

@@ -23,6 +23,7 @@
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
 #include "scene/scene_data.h"
+#include "shell_edition.h"
 #include "shell/core/scenario_tables.h"
 
 namespace shell {
@@ -32,16 +33,18 @@ class GameFrame {
   using TickFunction = std::function<int32_t(game::GameData& data, game::Host& host)>;
 
   // tick is the game's tick (game::RunGameTick in the program); device makes
-  // the scene's device (the OpenGL one in the program).
-  explicit GameFrame(TickFunction tick, SceneWindow::DeviceFactory device = platform::render::CreateGlDevice);
+  // the scene's device (the OpenGL one in the program); edition is the
+  // program's (the campaign edition's, or the first edition's).
+  explicit GameFrame(TickFunction tick, SceneWindow::DeviceFactory device = platform::render::CreateGlDevice,
+                     const ShellEdition& edition = CAMPAIGN_SHELL);
   ~GameFrame();
   GameFrame(const GameFrame&) = delete;
   GameFrame& operator=(const GameFrame&) = delete;
 
   // The start-up: seeds the dice with the time, takes the single-instance
-  // guard "Tarbeck" (a second instance says so and the start-up fails), makes
-  // the main window and the scene's device (without one it says so and the
-  // start-up fails), sets the title state, shows the window and starts the
+  // guard of the window class (a second instance says so and the start-up
+  // fails), makes the main window and the scene's device (without one it says
+  // so and the start-up fails), sets the title state, shows the window and starts the
   // timer. False when the program is to end.
   bool Start();
   // Stops the timer, shuts the music player down and releases the window and
@@ -51,6 +54,7 @@ class GameFrame {
   // True once the game asked to quit (the exit command, the Esc question, the close box).
   bool QuitRequested() const { return quitRequested_; }
 
+  const ShellEdition& Edition() const { return edition_; }
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
   scene::SceneData& Scene() { return *scene_; }
@@ -81,6 +85,7 @@ class GameFrame {
   void RunQueued();
   void SetActive(bool active);
 
+  const ShellEdition& edition_;
   game::GameData data_;
   std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
   // The program's one sound output, which the movies' sound mixes into.

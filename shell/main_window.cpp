@@ -32,10 +32,10 @@ void AddItems(QMenu* menu, std::span<const resources::MenuItem> items,
 
 }  // namespace
 
-MainWindow::MainWindow() {
-  setObjectName(QStringLiteral("Tarbeck"));
-  setWindowTitle(QStringLiteral("Tarbeck"));
-  setWindowIcon(QIcon(QStringLiteral(":/kaelmoor4/icon.bmp")));
+MainWindow::MainWindow(const ShellEdition& edition) : edition_(edition) {
+  setObjectName(QString::fromLatin1(edition.windowClass));
+  setWindowTitle(QString::fromLatin1(edition.windowClass));
+  if (edition.icon != nullptr) setWindowIcon(QIcon(QString::fromLatin1(edition.icon)));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   view_ = new FrameView(this);
@@ -49,7 +49,7 @@ MainWindow::MainWindow() {
 void MainWindow::BuildMenuBar() {
   menuBar()->setObjectName(QStringLiteral("IDM_MENU1"));
   menuBar()->installEventFilter(this);
-  for (const resources::MenuItem& top : resources::MainMenu()) {
+  for (const resources::MenuItem& top : edition_.mainMenu()) {
     QMenu* menu = menuBar()->addMenu(FromGameText(top.text));
     AddItems(menu, top.submenu, [this](int32_t id) { OnCommand(id); });
   }
@@ -57,7 +57,7 @@ void MainWindow::BuildMenuBar() {
 
 void MainWindow::ShowPopupMenu(QPoint globalPosition) {
   delete popup_;
-  const resources::MenuItem& popup = resources::PopupMenu();
+  const resources::MenuItem& popup = edition_.popupMenu();
   popup_ = new QMenu(FromGameText(popup.text), this);
   popup_->setObjectName(QStringLiteral("MYMENU"));
   AddItems(popup_, popup.submenu, [this](int32_t id) { OnCommand(id); });

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "frame_view.h"
+#include "shell_edition.h"
 
 namespace shell {
 
@@ -24,7 +25,7 @@ class MainWindow : public QMainWindow {
     std::function<void()> close;   // the close box
   };
 
-  MainWindow();
+  explicit MainWindow(const ShellEdition& edition = CAMPAIGN_SHELL);
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
 
   FrameView* View() const { return view_; }
@@ -50,6 +51,7 @@ class MainWindow : public QMainWindow {
   void OnCommand(int32_t id);
   void NoteEscapePress(const QKeyEvent* event);
 
+  const ShellEdition& edition_;
   Handlers handlers_;
   FrameView* view_;
   QMenu* popup_ = nullptr;

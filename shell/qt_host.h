@@ -2,8 +2,9 @@
 // The program's side of game::Host: the rules' messages and questions go to
 // the message dialogs, the fleet organisation to its dialog (titled with the
 // last message's caption), the board presets, the placed-model rebuild and
-// the effects to the scene, the music to the game's music players. The movie
-// player is not in the program yet, so its calls do nothing.
+// the effects to the scene, the music to the game's music players, a movie
+// to the movie dialog with the program's movie player, its sound into the
+// program's sound output.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -12,15 +13,19 @@
 #include "game/game_data.h"
 #include "game/host.h"
 #include "media/game_music.h"
+#include "media/movie_player.h"
+#include "platform/audio/sound_output.h"
 #include "scene/scene_data.h"
+#include "shell_edition.h"
 
 namespace shell {
 
 class QtHost : public game::Host {
  public:
-  // clockMs is the scene's clock (bobbing).
-  QtHost(game::GameData& data, scene::SceneData& scene, std::function<uint32_t()> clockMs)
-      : data_(data), scene_(scene), clockMs_(std::move(clockMs)) {}
+  // clockMs is the scene's clock (bobbing); sound may be null, and movies
+  // then play without sound.
+  QtHost(const ShellEdition& edition, game::GameData& data, scene::SceneData& scene,
+         std::function<uint32_t()> clockMs, platform::audio::SoundOutput* sound = nullptr);
 
   // The window that owns the messages the rules give to it.
   void SetMainWindow(QWidget* window) { mainWindow_ = window; }
@@ -31,10 +36,14 @@ class QtHost : public game::Host {
   // dialog has closed.
   const std::string& MessageCaption() const { return messageCaption_; }
 
+  // The movie player of the movie dialogs (`GameFrame.movie`) and what they are handed.
+  media::MoviePlayer& Movie() { return movie_; }
+  media::MovieDialogInputs& MovieInputs() { return movieInputs_; }
+
   int32_t ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
                       game::MessageOwner owner) override;
   void ShowFleetDialog(const char* text, const char* caption) override;
-  void PlayMovie(int32_t) override {}
+  void PlayMovie(int32_t movieIndex) override;
   void InitMusic() override;
   bool IsMusicPlaying() override;
   void PlayMusic() override;
@@ -46,12 +55,15 @@ class QtHost : public game::Host {
   void RebuildPlacedModels() override;
 
  private:
+  const ShellEdition& edition_;
   game::GameData& data_;
   scene::SceneData& scene_;
   std::function<uint32_t()> clockMs_;
   QPointer<QWidget> mainWindow_;
   media::GameMusic* music_ = nullptr;
   std::string messageCaption_;
+  media::MoviePlayer movie_;
+  media::MovieDialogInputs movieInputs_;
 };
 
 }  // namespace shell

@@ -2,10 +2,10 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <optional>
 #include <string>
 
+#include "core/save_slot_v1.h"
 #include "core/save_slots.h"
 #include "core/scenario_reader.h"
 #include "game/cp932_literal.h"
@@ -21,17 +21,17 @@ using game::operator""_sj;
 // The save slots and the scenario editor tell what happened in the system's
 // plain message box (not the game's message dialog): no owner window, an OK
 // button only.
-void ShowPlainMessage(const char* text, const char* caption) {
-  QMessageBox box(QMessageBox::NoIcon, FromGameText(caption), FromGameText(text), QMessageBox::Ok);
-  box.setObjectName(QStringLiteral("plainMessage"));
-  box.exec();
-}
+void ShowPlainMessage(const char* text, const char* caption) { ShowPlainMessageBox(false, text, caption, nullptr); }
 
 }  // namespace
 
 void SaveToSlot(GameFrame& frame, int32_t slot) { SaveToSlot(frame.Data(), slot, ShowPlainMessage); }
 
 void LoadFromSlot(GameFrame& frame, int32_t slot) { LoadFromSlot(frame.Data(), slot, ShowPlainMessage); }
+
+void SaveToSlotV1(GameFrame& frame) { SaveToSlotV1(frame.Data(), ShowPlainMessage); }
+
+void LoadFromSlotV1(GameFrame& frame) { LoadFromSlotV1(frame.Data(), ShowPlainMessage); }
 
 void OpenScenario(GameFrame& frame) {
   QFileDialog dialog(frame.Window(), FromGameText("ファイルオープン！"_sj));

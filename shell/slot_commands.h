@@ -10,6 +10,9 @@ class GameFrame;
 
 void SaveToSlot(GameFrame& frame, int32_t slot);
 void LoadFromSlot(GameFrame& frame, int32_t slot);
+// The first edition's single slot (302 saves, 301 loads).
+void SaveToSlotV1(GameFrame& frame);
+void LoadFromSlotV1(GameFrame& frame);
 void OpenScenario(GameFrame& frame);
 
 }  // namespace shell

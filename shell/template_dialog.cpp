@@ -105,18 +105,18 @@ void TemplateDialog::SetControlText(int32_t id, std::string_view cp932) {
   else if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
 }
 
-int TemplateDialog::Run(QWidget* owner) {
+void TemplateDialog::PlaceOver(QWidget* owner) {
   // A template's position is relative to its owner's client area, else to the screen.
   QWidget* client = owner;
   if (auto* mainWindow = qobject_cast<QMainWindow*>(owner)) client = mainWindow->centralWidget();
   QPoint origin = client != nullptr ? client->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-  QPoint position = origin + ToPixels(template_.rect, units_).topLeft();
-  if (owner != nullptr) {
-    setParent(owner, windowFlags());
-    move(position);
-    return exec();
-  }
-  move(position);
+  if (owner != nullptr) setParent(owner, windowFlags());
+  move(origin + ToPixels(template_.rect, units_).topLeft());
+}
+
+int TemplateDialog::Run(QWidget* owner) {
+  PlaceOver(owner);
+  if (owner != nullptr) return exec();
   setResult(0);
   QEventLoop loop;
   connect(this, &QDialog::finished, &loop, &QEventLoop::quit);

@@ -50,6 +50,9 @@ class TemplateDialog : public QDialog {
   // other window stays usable while it runs (its nested loop still
   // dispatches their events), as a dialog without an owner window does.
   int Run(QWidget* owner);
+  // Makes owner (when not null) the dialog's owner and moves the dialog to
+  // the template's position in the owner's client area (else on the screen).
+  void PlaceOver(QWidget* owner);
 
   // Esc: nothing.
   void reject() override {}

@@ -9,7 +9,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$(nproc)"
 folder="build/game/$program"
 if [ ! -x "$folder/$program" ]; then
-  echo "$program is not built yet: only the campaign edition, kaelmoor4, exists so far." >&2
+  echo "$program is not a program of this tree: kaelmoor4 (the campaign edition) or kaelmoor (the first edition)." >&2
   exit 1
 fi
 cd "$folder" && exec "./$program"

@@ -4,10 +4,12 @@
 #include <QOpenGLVersionFunctionsFactory>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "platform/render/d3dx_math.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_text.h"
 #include "platform/render/resource_checks.h"
@@ -17,6 +19,12 @@ namespace platform::render {
 namespace {
 
 static_assert(sizeof(model::MeshVertex) == 32);
+
+// The quads of a frame's effects and texts go one after the other into a
+// ring of this many, each into a part that no queued draw reads: rewriting a
+// buffer that a draw still reads would make the renderer finish the whole
+// picture first, once for every quad.
+constexpr GLsizei FAN_RING_QUADS = 1024;
 
 // The inverse transpose of a matrix's upper 3 × 3, row-major: the cofactors
 // over the determinant (all zero for a singular matrix).
@@ -56,7 +64,7 @@ class GlDevice final : public Device {
     gl_.glUseProgram(program_.program);
     gl_.glUniform1i(program_.picture, 0);
     MakeFanBuffer();
-    UploadTransforms();
+    UploadNormalMatrix();
     SetLight({});
     SetLighting(true);
     SetAmbient(0);
@@ -171,7 +179,8 @@ class GlDevice final : public Device {
       case TransformKind::View: view_ = matrix; break;
       case TransformKind::Projection: projection_ = matrix; break;
     }
-    UploadTransform(kind);
+    if (kind == TransformKind::World) UploadNormalMatrix();
+    transformsChanged_ = true;
   }
 
   void SetLight(const DirectionalLight& light) override {
@@ -220,11 +229,15 @@ class GlDevice final : public Device {
     const auto [offset, count] = found->second.subsets[subset];
     if (count == 0) return;
     gl_.glUniform1i(program_.vertexColour, 0);
+    UploadTransforms();
     gl_.glBindVertexArray(found->second.vertexArray);
     gl_.glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
   }
 
-  void DrawFan(const FanVertex (&vertices)[4]) override { DrawQuad(vertices); }
+  void DrawFan(const FanVertex (&vertices)[4]) override {
+    UploadTransforms();
+    DrawQuad(vertices);
+  }
 
   void DrawText(FontId font, const Rect& rect, std::string_view utf8, TextAlign align, uint32_t argb) override {
     if (!text_.HasFont(font) || utf8.empty()) return;
@@ -247,10 +260,8 @@ class GlDevice final : public Device {
     pixels.m[3][0] = -1;
     pixels.m[3][1] = 1;
     pixels.m[3][2] = 0.5f;
-    const Matrix identity;
-    UploadMatrix(program_.world, identity);
-    UploadMatrix(program_.view, identity);
-    UploadMatrix(program_.projection, pixels);
+    gl_.glUniformMatrix4fv(program_.worldViewProjection, 1, GL_FALSE, &pixels.m[0][0]);
+    transformsChanged_ = true;
     gl_.glUniform1i(program_.lighting, 0);
     gl_.glUniform1i(program_.textured, 1);
     gl_.glBindTexture(GL_TEXTURE_2D, line.texture);
@@ -263,7 +274,6 @@ class GlDevice final : public Device {
     SetDestBlend(destBlend_);
     SetLighting(lighting_);
     BindTexture();
-    UploadTransforms();
   }
 
  private:
@@ -277,7 +287,7 @@ class GlDevice final : public Device {
     gl_.glBindVertexArray(fanArray_);
     gl_.glGenBuffers(1, &fanBuffer_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, fanBuffer_);
-    gl_.glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(FanVertex), nullptr, GL_STREAM_DRAW);
+    gl_.glBufferData(GL_ARRAY_BUFFER, FAN_RING_QUADS * sizeof(FanVertex[4]), nullptr, GL_STREAM_DRAW);
     constexpr GLsizei stride = sizeof(FanVertex);
     Attribute(ATTRIBUTE_POSITION, 3, GL_FLOAT, GL_FALSE, stride, offsetof(FanVertex, x));
     // ARGB in a little-endian word is the bytes B, G, R, A.
@@ -291,8 +301,19 @@ class GlDevice final : public Device {
     gl_.glUniform1i(program_.vertexColour, 1);
     gl_.glBindVertexArray(fanArray_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, fanBuffer_);
-    gl_.glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices, GL_STREAM_DRAW);
-    gl_.glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    if (fanNext_ == FAN_RING_QUADS) {
+      // A fresh store for the ring; the draws queued on the old one keep it.
+      gl_.glBufferData(GL_ARRAY_BUFFER, FAN_RING_QUADS * sizeof(FanVertex[4]), nullptr, GL_STREAM_DRAW);
+      fanNext_ = 0;
+    }
+    void* place = gl_.glMapBufferRange(GL_ARRAY_BUFFER, fanNext_ * static_cast<GLintptr>(sizeof(vertices)),
+                                       sizeof(vertices),
+                                       GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (place == nullptr) return;
+    std::memcpy(place, vertices, sizeof(vertices));
+    gl_.glUnmapBuffer(GL_ARRAY_BUFFER);
+    gl_.glDrawArrays(GL_TRIANGLE_FAN, fanNext_ * 4, 4);
+    ++fanNext_;
   }
 
   void DeleteMesh(GlMesh& mesh) {
@@ -314,24 +335,17 @@ class GlDevice final : public Device {
     gl_.glUniform1i(program_.textured, textured ? 1 : 0);
   }
 
-  void UploadMatrix(GLint place, const Matrix& matrix) { gl_.glUniformMatrix4fv(place, 1, GL_FALSE, &matrix.m[0][0]); }
-
-  void UploadTransform(TransformKind kind) {
-    switch (kind) {
-      case TransformKind::World: {
-        UploadMatrix(program_.world, world_);
-        const std::array<float, 9> normals = NormalMatrix(world_);
-        gl_.glUniformMatrix3fv(program_.normalMatrix, 1, GL_FALSE, normals.data());
-        break;
-      }
-      case TransformKind::View: UploadMatrix(program_.view, view_); break;
-      case TransformKind::Projection: UploadMatrix(program_.projection, projection_); break;
-    }
+  void UploadNormalMatrix() {
+    const std::array<float, 9> normals = NormalMatrix(world_);
+    gl_.glUniformMatrix3fv(program_.normalMatrix, 1, GL_FALSE, normals.data());
   }
 
+  // World × View × Proj before a draw, once for all the transforms set since the last.
   void UploadTransforms() {
-    for (TransformKind kind : {TransformKind::World, TransformKind::View, TransformKind::Projection})
-      UploadTransform(kind);
+    if (!transformsChanged_) return;
+    const Matrix product = MatrixMultiply(MatrixMultiply(world_, view_), projection_);
+    gl_.glUniformMatrix4fv(program_.worldViewProjection, 1, GL_FALSE, &product.m[0][0]);
+    transformsChanged_ = false;
   }
 
   void UploadColour(GLint place, const Colour& colour) { gl_.glUniform4f(place, colour.r, colour.g, colour.b, colour.a); }
@@ -341,10 +355,12 @@ class GlDevice final : public Device {
   GlTarget target_;
   GlTextCache text_;
   GLuint fanArray_ = 0, fanBuffer_ = 0;
+  GLsizei fanNext_ = 0;  // the ring's next free quad
   uint32_t nextHandle_ = 1;
   std::map<MeshId, GlMesh> meshes_;
   std::map<TextureId, GLuint> textures_;
   Matrix world_, view_, projection_;
+  bool transformsChanged_ = true;
   bool lighting_ = true;
   bool zWrite_ = true;
   DestBlend destBlend_ = DestBlend::InvSrcAlpha;

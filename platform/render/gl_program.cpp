@@ -4,9 +4,9 @@ namespace platform::render {
 
 namespace {
 
-// Matrices arrive as the original device keeps them, row vectors times
-// row-major matrices (v × World × View × Proj); read column-major by GLSL
-// they are their own transposes, so the product runs right to left. The
+// The device multiplies World × View × Proj in the original's convention,
+// row vectors times row-major matrices; read column-major by GLSL the
+// product is its own transpose, so it stands left of the vector. The
 // device's clip depth 0..w becomes OpenGL's −w..w, so that the depth range
 // 0..1 is the original's.
 //
@@ -21,7 +21,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 colour;
-uniform mat4 world, view, projection;
+uniform mat4 worldViewProjection;
 uniform mat3 normalMatrix;
 uniform bool lighting, vertexColour;
 uniform vec3 lightDirection;
@@ -30,7 +30,7 @@ uniform vec4 materialDiffuse, materialAmbient, materialEmissive;
 out vec4 diffuse;
 out vec2 texCoord;
 void main() {
-  vec4 clip = projection * (view * (world * vec4(position, 1.0)));
+  vec4 clip = worldViewProjection * vec4(position, 1.0);
   gl_Position = vec4(clip.xy, 2.0 * clip.z - clip.w, clip.w);
   texCoord = uv;
   vec4 base = vertexColour ? colour : materialDiffuse;
@@ -95,9 +95,7 @@ bool GlProgram::Build(QOpenGLFunctions_3_3_Core& gl) {
     return false;
   }
   auto place = [&](const char* name) { return gl.glGetUniformLocation(program, name); };
-  world = place("world");
-  view = place("view");
-  projection = place("projection");
+  worldViewProjection = place("worldViewProjection");
   normalMatrix = place("normalMatrix");
   lighting = place("lighting");
   vertexColour = place("vertexColour");

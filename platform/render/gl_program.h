@@ -14,7 +14,7 @@ inline constexpr GLuint ATTRIBUTE_COLOUR = 3;
 
 struct GlProgram {
   GLuint program = 0;
-  GLint world = -1, view = -1, projection = -1, normalMatrix = -1;
+  GLint worldViewProjection = -1, normalMatrix = -1;
   GLint lighting = -1, vertexColour = -1, textured = -1, picture = -1;
   GLint lightDirection = -1, lightDiffuse = -1, ambient = -1;
   GLint materialDiffuse = -1, materialAmbient = -1, materialEmissive = -1;

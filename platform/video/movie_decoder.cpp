@@ -327,6 +327,13 @@ bool MovieDecoder::NextSound(std::vector<float>& samples) {
 
 void MovieDecoder::DropSound() { State::End(state_->sound); }
 
+bool CanDecodeWmv() {
+  if (av_find_input_format("asf") == nullptr) return false;
+  for (AVCodecID id : {AV_CODEC_ID_WMV1, AV_CODEC_ID_WMV2, AV_CODEC_ID_WMV3, AV_CODEC_ID_WMAV1, AV_CODEC_ID_WMAV2})
+    if (avcodec_find_decoder(id) == nullptr) return false;
+  return true;
+}
+
 std::unique_ptr<MovieDecoder> OpenMovieFile(const std::filesystem::path& path) {
   std::error_code error;
   uintmax_t size = std::filesystem::file_size(path, error);

@@ -58,6 +58,10 @@ class MovieDecoder {
   std::unique_ptr<State> state_;
 };
 
+// Whether the decoding libraries here hold the ASF reader and the WMV and
+// WMA decoders.
+bool CanDecodeWmv();
+
 // Reads the file and opens it; nullptr when it is missing, unreadable, too
 // large or not a film that can be played.
 std::unique_ptr<MovieDecoder> OpenMovieFile(const std::filesystem::path& path);

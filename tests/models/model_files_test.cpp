@@ -114,6 +114,13 @@ TEST(ModelFiles, ShipsFloatOnTheSeaAndAircraftTypesHaveTheirSizes) {
     EXPECT_GT(b.low[1], -3.0f) << file;
     EXPECT_GT(b.high[1], 1.0f) << file;
   }
+  // The range marker, which the game puts 5 above the sea, lies just over
+  // it: under the hull of a ship on its cell even at the bottom of its bob.
+  auto marker = Model("hani.x");
+  ASSERT_TRUE(marker.has_value());
+  Bounds tile = BoundsOf(*marker);
+  EXPECT_GT(5 + tile.low[1], 0.0f);
+  EXPECT_LT(5 + tile.high[1], 0.5f);
   // Fighters are the smallest, the four-engined bomber the largest.
   auto span = [](const char* file) {
     Bounds b = BoundsOf(*Model(file));

@@ -76,7 +76,7 @@ TEST(MessageDialog, EscAndTheCloseBoxLeaveItOpenAndOnlyItsButtonsAnswer) {
 TEST(MessageDialog, OnlyAnOwnedMessageBlocksTheMainWindowAndTheCaptionStays) {
   game::GameData data;
   auto scene = std::make_unique<scene::SceneData>();
-  shell::QtHost host(data, *scene, [] { return 0u; });
+  shell::QtHost host(shell::CAMPAIGN_SHELL, data, *scene, [] { return 0u; });
   QWidget mainWindow;
   mainWindow.show();
   host.SetMainWindow(&mainWindow);

@@ -1,5 +1,6 @@
-// The real program's frame and game: the title board is clicked, the turn
-// message and the fleet organisation follow, and the player's step begins.
+// The real program's frame and game: the title board is clicked, the opening
+// film plays, the music is started on the next tick, the turn message and
+// the fleet organisation follow, and the player's step begins.
 #include <QDir>
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include "shell/game_frame.h"
 #include "shell/game_text.h"
 #include "shell/message_dialog.h"
+#include "shell/movie_dialog.h"
 #include "window_driver.h"
 
 namespace {
@@ -22,11 +24,47 @@ using shell_testing::FindWindow;
 using shell_testing::TextOf;
 using shell_testing::WaitUntil;
 
-// The screen as it is, kept for the build's artifacts.
-void SaveScreenshot(const QString& name) {
-  QDir().mkpath(KAELMOOR_ARTIFACTS_DIR);
-  QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KAELMOOR_ARTIFACTS_DIR "/") + name);
-}
+using shell_testing::SaveScreenshot;
+
+// The program's host, with the movie and music calls of each tick noted.
+class NotingHost : public game::Host {
+ public:
+  NotingHost(game::Host& host, int tick, std::vector<std::pair<int, std::string>>& calls)
+      : host_(host), tick_(tick), calls_(calls) {}
+
+  int32_t ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
+                      game::MessageOwner owner) override {
+    return host_.ShowMessage(text, caption, buttons, owner);
+  }
+  void ShowFleetDialog(const char* text, const char* caption) override { host_.ShowFleetDialog(text, caption); }
+  void PlayMovie(int32_t movieIndex) override {
+    Note("movie " + std::to_string(movieIndex));
+    host_.PlayMovie(movieIndex);
+  }
+  void InitMusic() override {
+    Note("init music");
+    host_.InitMusic();
+  }
+  bool IsMusicPlaying() override { return host_.IsMusicPlaying(); }
+  void PlayMusic() override {
+    Note("play music");
+    host_.PlayMusic();
+  }
+  void StartLoopingMusic() override { host_.StartLoopingMusic(); }
+  void AddSmoke(int32_t unit, int32_t frame, float scale, int32_t pitch, int32_t roll, bool drift) override {
+    host_.AddSmoke(unit, frame, scale, pitch, roll, drift);
+  }
+  void AddWaterColumn(int32_t unit, float scale) override { host_.AddWaterColumn(unit, scale); }
+  void ShowBoard(game::Board board) override { host_.ShowBoard(board); }
+  void RebuildPlacedModels() override { host_.RebuildPlacedModels(); }
+
+ private:
+  void Note(const std::string& call) { calls_.emplace_back(tick_, call); }
+
+  game::Host& host_;
+  int tick_;
+  std::vector<std::pair<int, std::string>>& calls_;
+};
 
 struct Shown {
   QString title, row1, row2;
@@ -42,6 +80,8 @@ struct Shown {
 class Player {
  public:
   std::vector<Shown> messages;
+  QSize openingSize;
+  bool openingShowedAPicture = false;
   QString fleetTitle;
   QStringList waitingShips;
   QString chosenShip;
@@ -49,7 +89,10 @@ class Player {
   Player() {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this] {
-      if (auto* dialog = FindWindow<shell::MessageDialog>(); Ready(dialog)) {
+      if (auto* movie = FindWindow<shell::MovieDialog>(); Ready(movie)) {
+        answered_ = movie;
+        Watch(movie);
+      } else if (auto* dialog = FindWindow<shell::MessageDialog>(); Ready(dialog)) {
         answered_ = dialog;
         Answer(dialog);
       } else if (auto* fleet = FindWindow<shell::FleetDialog>(); Ready(fleet)) {
@@ -62,6 +105,14 @@ class Player {
 
  private:
   bool Ready(QWidget* dialog) const { return dialog != nullptr && dialog != answered_ && dialog->isActiveWindow(); }
+
+  // Sees the film's first pictures, then closes it by its close box.
+  void Watch(shell::MovieDialog* movie) {
+    openingSize = movie->size();
+    openingShowedAPicture =
+        WaitUntil([movie] { return movie->Video() != nullptr && !movie->Video()->Picture().isNull(); });
+    movie->close();
+  }
 
   void Answer(shell::MessageDialog* dialog) {
     messages.push_back({dialog->windowTitle(), TextOf(dialog, "row1"), TextOf(dialog, "row2")});
@@ -91,8 +142,13 @@ class Player {
   QPointer<QWidget> answered_;
 };
 
-TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep) {
-  shell::GameFrame frame(game::RunGameTick);
+TEST(Program, TheTitleClickPlaysTheOpeningAndLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep) {
+  std::vector<std::pair<int, std::string>> calls;
+  int tick = 0;
+  shell::GameFrame frame([&](game::GameData& data, game::Host& host) {
+    NotingHost noting(host, ++tick, calls);
+    return game::RunGameTick(data, noting);
+  });
   ASSERT_TRUE(frame.Start());
   Activate(frame.Window());
   ASSERT_TRUE(WaitUntil([&] { return frame.WindowActive(); }));
@@ -103,6 +159,16 @@ TEST(Program, TheTitleClickLeadsThroughTheTurnMessageAndTheFleetToThePlayersStep
   Player player;
   QTest::mouseClick(frame.Window()->View(), Qt::LeftButton, {}, QPoint(400, 300));
   ASSERT_TRUE(WaitUntil([&] { return frame.Data().gameState == game::STATE_SELECT_UNIT; }, 15000));
+
+  // The click's tick plays the opening film; the next one starts the music.
+  ASSERT_GE(calls.size(), 3u);
+  EXPECT_EQ(calls[0].second, "init music");
+  EXPECT_EQ(calls[1].second, "movie 0");
+  EXPECT_EQ(calls[2].second, "play music");
+  EXPECT_EQ(calls[1].first, calls[0].first);
+  EXPECT_EQ(calls[2].first, calls[1].first + 1);
+  EXPECT_EQ(player.openingSize, QSize(320, 240));
+  EXPECT_TRUE(player.openingShowedAPicture);
 
   ASSERT_GE(player.messages.size(), 2u);
   EXPECT_EQ(player.messages.front().title, QString::fromUtf8("ターン開始"));

@@ -28,17 +28,7 @@ using namespace game;
 using resources::CMD_LOAD_SLOT_1;
 using resources::CMD_SAVE_SLOT_1;
 
-// Runs the test inside folder, as the game runs in its own folder.
-class InFolder {
- public:
-  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
-    std::filesystem::current_path(folder);
-  }
-  ~InFolder() { std::filesystem::current_path(previous_); }
-
- private:
-  std::filesystem::path previous_;
-};
+using testing_support::InFolder;
 
 // Answers every message box that opens and keeps its caption and text.
 class MessageAnswerer {

@@ -56,4 +56,16 @@ class TestFolder {
   std::filesystem::path path_;
 };
 
+// Runs the test inside folder, as the game runs in its own folder.
+class InFolder {
+ public:
+  explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder);
+  }
+  ~InFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
 }  // namespace testing_support

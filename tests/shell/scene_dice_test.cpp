@@ -15,6 +15,7 @@
 #include "resources/dialog_templates.h"
 #include "scene/effects.h"
 #include "shell/message_dialog.h"
+#include "shell/movie_dialog.h"
 #include "shell/qt_host.h"
 #include "window_driver.h"
 
@@ -79,13 +80,20 @@ headless::PlayerOptions Script(const headless::PlayerAction& pick, const headles
 }
 
 // Answers the program's message dialogs as the headless player does: every
-// message with "はい", every question with "いいえ".
+// message with "はい", every question with "いいえ"; closes every movie by its
+// close box.
 class DialogAnswerer {
  public:
   int answered = 0;
+  int movies = 0;
   DialogAnswerer() {
     poll_.setInterval(5);
     QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (auto* movie = FindWindow<shell::MovieDialog>()) {
+        ++movies;
+        movie->close();
+        return;
+      }
       auto* dialog = FindWindow<shell::MessageDialog>();
       if (dialog == nullptr || dialog == answered_) return;
       answered_ = dialog;
@@ -134,7 +142,7 @@ TEST(SceneDice, TheProgramsHostAndTheHeadlessHostDrawTheSameDice) {
   auto programScene = std::make_unique<scene::SceneData>(*start.scene);
   headless::HeadlessPlayer input(Script(pick, target));  // only the mouse and the clicks
   ticks = 0;
-  shell::QtHost programHost(programData, *programScene, [&] { return ClockOf(ticks); });
+  shell::QtHost programHost(shell::CAMPAIGN_SHELL, programData, *programScene, [&] { return ClockOf(ticks); });
   DialogAnswerer answerer;
   while (ticks < stepTicks) {
     input.BeforeTick(programData);
@@ -143,6 +151,7 @@ TEST(SceneDice, TheProgramsHostAndTheHeadlessHostDrawTheSameDice) {
     ++ticks;
   }
   EXPECT_GT(answerer.answered, 3);
+  EXPECT_GT(answerer.movies, 0);
 
   EXPECT_EQ(programData.gameState, game::STATE_CPU_STEP_START);
   EXPECT_EQ(programData.random.state(), headlessData.random.state());

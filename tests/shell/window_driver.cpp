@@ -1,6 +1,9 @@
 #include "window_driver.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -28,6 +31,11 @@ void Activate(QWidget* window) {
   window->raise();
   window->activateWindow();
   QApplication::setActiveWindow(window);
+}
+
+void SaveScreenshot(const QString& name) {
+  QDir().mkpath(KAELMOOR_ARTIFACTS_DIR);
+  QApplication::primaryScreen()->grabWindow(0).save(QStringLiteral(KAELMOOR_ARTIFACTS_DIR "/") + name);
 }
 
 }  // namespace shell_testing

@@ -48,4 +48,7 @@ QString TextOf(QWidget* widget, const QString& name);
 // activation would wait for that and could come after some later one).
 void Activate(QWidget* window);
 
+// The screen as it is, kept as name among the build's artifacts.
+void SaveScreenshot(const QString& name);
+
 }  // namespace shell_testing

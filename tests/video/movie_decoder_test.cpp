@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "film_files.h"
 #include "platform/audio/sound_output.h"
+#include "support/film_files.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-#include "film_files.h"
+#include "support/film_files.h"
 
 namespace {
 

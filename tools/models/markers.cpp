@@ -12,8 +12,11 @@ namespace models {
 MeshBuilder RangeTile(const char* textureFile) {
   MeshBuilder mesh;
   mesh.AddMaterial(PictureMaterial(textureFile, 0.5f));
-  const float h = 9.5f;
-  mesh.AddPolygon(0, {{-h, 0, -h}, {h, 0, -h}, {h, 0, h}, {-h, 0, h}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 0});
+  // The game holds the tile 5 above the sea and draws the units after it; a
+  // tile there would hide the hull of a ship on its cell (the ship floats at
+  // 1), so it lies just over the sea, under every ship, even one bobbing down.
+  const float h = 9.5f, y = -4.6f;
+  mesh.AddPolygon(0, {{-h, y, -h}, {h, y, -h}, {h, y, h}, {-h, y, h}}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {0, 1, 0});
   return mesh;
 }
 
@@ -33,9 +36,9 @@ MeshBuilder Cursor() {
   MeshBuilder mesh;
   mesh.AddMaterial({{1.0f, 0.86f, 0.15f, 1}, 0, {0, 0, 0, 1}, {0.75f, 0.62f, 0.1f, 1}, ""});
   Skin skin{0, {}, {}};
-  // A frame just inside the cell, low enough to hug the ships (the game
-  // holds the cursor 15 above the sea).
-  const float outer = 10.5f, inner = 9.0f, y0 = -9.5f, y1 = -8.0f;
+  // A frame about the cell's edge, lying on the sea like the range markers
+  // (the game holds the cursor 15 above the sea).
+  const float outer = 10.5f, inner = 9.0f, y0 = -14.5f, y1 = -13.2f;
   Box(mesh, skin, {-outer, y0, -outer}, {outer, y1, -inner});
   Box(mesh, skin, {-outer, y0, inner}, {outer, y1, outer});
   Box(mesh, skin, {-outer, y0, -inner}, {-inner, y1, inner});

@@ -8,7 +8,7 @@
 
 namespace models {
 
-MeshBuilder RangeTile(const char* textureFile);  // a translucent tile over one cell (the game puts it 5 above the sea)
+MeshBuilder RangeTile(const char* textureFile);  // a translucent tile on one cell, just over the sea
 QImage RangeTilePicture();                       // its 64 x 64 picture with alpha
 MeshBuilder Cursor();                            // a bright frame about one cell (the game puts it 15 above the sea)
 MeshBuilder Surroundings(const char* textureFile);  // the sea around the board, out to beyond the horizon

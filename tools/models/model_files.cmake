@@ -13,3 +13,22 @@ set(CAMPAIGN_PICTURES Chart.png Title.png Decisive.png Victory.png Defeat.png Pe
 set(FIRST_EDITION_PICTURES Pacific.png Title.png Decisive.png Victory.png Defeat.png Units.png Hani.png Sea.png)
 set(CAMPAIGN_EFFECT_TEXTURES Water.bmp Smoke.png EPhal.bmp)
 set(FIRST_EDITION_EFFECT_TEXTURES Water.bmp Smoke.png Flash.bmp EPhal.bmp)
+
+# Adds build rules that copy the made files (paths in GAME_MODELS_FOLDER) into
+# folder, each under its own file name, and appends the copies to the list
+# variable out: for a game folder's target to depend on. For example
+#   copy_made_models(files ${folder} ${FIRST_EDITION_MODEL_FILES})
+#   copy_made_models(files ${folder}/data ${FIRST_EDITION_PICTURES} ${FIRST_EDITION_EFFECT_TEXTURES})
+function(copy_made_models out folder)
+  set(copies ${${out}})
+  foreach(file ${ARGN})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(
+      OUTPUT ${folder}/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+      COMMAND ${CMAKE_COMMAND} -E copy ${GAME_MODELS_FOLDER}/${file} ${folder}/${name}
+      DEPENDS ${GAME_MODELS_FOLDER}/${file} game_models)
+    list(APPEND copies ${folder}/${name})
+  endforeach()
+  set(${out} ${copies} PARENT_SCOPE)
+endfunction()

@@ -143,6 +143,7 @@ std::vector<PlacedModel> PlayBoard(float markerPitch) {
   placed.push_back(OnCell(scene::MESH_J_LANDSHIP, 7, 3, 0));
   placed.push_back(OnCell(scene::MESH_J_CARRIER, 9, 3, 0));
   placed.push_back(OnCell(scene::MESH_J_BATTLESHIP, 7, 5, 0));
+  placed.push_back(OnCell(scene::MESH_J_BATTLESHIP, 7, 7, 0));  // on a range marker's cell
   placed.push_back(OnCell(scene::MESH_J_CARRIER, 8, 4, 1));
   placed.push_back(At(scene::MESH_MOVEEND, 20 * 8 + 5, 25, 20 * 4, 0, markerPitch));
   placed.push_back(OnCell(scene::MESH_A_LANDSHIP, 3, 13, 2));
