@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -159,6 +160,13 @@ DrawnFrame DrawBoard(Device& device, Board& board, const std::vector<LoadedModel
   return counted;
 }
 
+// The processor time of the whole process so far (every thread), in ms.
+double ProcessCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
@@ -207,7 +215,9 @@ int main(int argc, char** argv) {
     drawn = DrawBoard(on, board, models, font, smoke, water, static_cast<uint32_t>(clock.elapsed()));
   });
   std::vector<double> times, presents;
+  double cpuStart = 0;
   for (int i = 0; i < frames + 10; ++i) {
+    if (i == 10) cpuStart = ProcessCpuMs();
     QElapsedTimer frameTime;
     frameTime.start();
     view.RenderFrame();
@@ -217,6 +227,7 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
   }
+  const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(frames);
   const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
   std::printf("start-up to the first frame on the screen: %.0f ms\n", startUpMs);
   std::printf("play board, %d units, %zu draw calls, %zu triangles, %d x %d, heap tuning %s, %d frames:\n",
@@ -225,6 +236,7 @@ int main(int argc, char** argv) {
   std::printf("  frame: mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", mean,
               Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0));
   std::printf("  of which Present: median %.2f ms\n", Percentile(presents, 0.5));
+  std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
   program.Shutdown();
   return 0;

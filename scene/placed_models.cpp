@@ -45,6 +45,10 @@ float MarkerTilt(int32_t viewMode) {
   return 0.0f;
 }
 
+// The original's 32-bit int arithmetic, which wraps for the out-of-range
+// counts that a loaded save may hold (C++20 conversions wrap the same way).
+int32_t Wrapped(int64_t value) { return static_cast<int32_t>(value); }
+
 void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMode, game::CRandom& random,
                uint32_t clockMs, PlacedModel& model, PlacedModel& marker) {
   const float tilt = MarkerTilt(viewMode);
@@ -59,8 +63,8 @@ void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMo
     jz = static_cast<float>(random.rand() % 30) / 10.0f;
     jyaw = (random.rand() % 30 - 15) * 3;
   } else if (unit.status == STATUS_LEAVING) {
-    jy = static_cast<float>(4 * unit.leaveTicks);
-    jyaw = 60 * unit.leaveTicks;
+    jy = static_cast<float>(Wrapped(int64_t{4} * unit.leaveTicks));
+    jyaw = Wrapped(int64_t{60} * unit.leaveTicks);
   }
 
   if (!unit.inFlight) {
@@ -72,7 +76,7 @@ void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMo
     model.y = look.flightHeight;
     model.z = unit.flightZ;
   }
-  model.yaw = static_cast<float>(90 * unit.facing + jyaw) * DEG_TO_RAD;
+  model.yaw = static_cast<float>(Wrapped(int64_t{90} * unit.facing + jyaw)) * DEG_TO_RAD;
 
   const bool fighter = edition.aircraftKinds && (unit.kind == KIND_ZERO || unit.kind == KIND_F4F);
   if (!fighter) {

@@ -1,23 +1,52 @@
 #!/usr/bin/env bash
-# Builds the decoders' fuzz targets with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each for the given seconds (60 by
-# default) from the seeds in tests/fuzz_seeds. Findings are written to
-# build-fuzz/findings/<target>/; keep each as a regression case in
-# tests/fixtures/fuzz_regressions/<format>/ once it is mended.
+# Builds every reader's fuzz target with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer (in build-fuzz/) and runs them all at once, each
+# for the given seconds (60 by default) from its seeds in
+# tests/fuzz_seeds/<reader> and its corpus in build-fuzz/corpus/<reader>, then
+# prints each target's executions. A finding (crash, hang, leak, failed
+# check) is written to build-fuzz/findings/<reader>/ and fails the run; once
+# mended, keep it in tests/fixtures/fuzz_regressions/<reader>/, which the
+# normal test run reads.
+#
+#   tools/fuzz.sh [SECONDS [READER...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKAELMOOR_FUZZ=ON -DKAELMOOR_SANITIZE=ON -DBUILD_TESTING=OFF \
-  -DKAELMOOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build-fuzz --target bmp_fuzzer png_fuzzer jpeg_fuzzer x_file_fuzzer
-for format in bmp png jpeg x; do
-  target="${format/#x/x_file}_fuzzer"
-  corpus="build-fuzz/corpus/$format"
-  findings="build-fuzz/findings/$target"
+shift || true
+readers=("$@")
+[ ${#readers[@]} -gt 0 ] || readers=(bmp png jpeg x save save_v1 scenario midi movie)
+CXX=clang++-14 CC=clang-14 cmake -S . -B build-fuzz -G Ninja -DKAELMOOR_FUZZ=ON -DKAELMOOR_SANITIZE=ON \
+  -DBUILD_TESTING=OFF -DKAELMOOR_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build-fuzz --target "${readers[@]/%/_fuzzer}"
+source tools/sanitizer/environment.sh
+
+fuzz() {
+  local reader="$1" corpus="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
   mkdir -p "$corpus" "$findings"
-  echo "== $target for ${seconds}s"
-  dictionary=()
-  [ -f "fuzz/$format.dict" ] && dictionary=(-dict="fuzz/$format.dict")
-  "build-fuzz/fuzz/$target" "${dictionary[@]}" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
-    -artifact_prefix="$findings/" "$corpus" "tests/fuzz_seeds/$format" 2>&1 | tail -n 4
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/"
+                 -print_final_stats=1)
+  [ -f "fuzz/$reader.dict" ] && options+=(-dict="fuzz/$reader.dict")
+  case "$reader" in
+    save) options+=(-max_len=17680) ;;
+    save_v1) options+=(-max_len=10776) ;;
+    *) options+=(-max_len=65536) ;;
+  esac
+  "build-fuzz/fuzz/${reader}_fuzzer" "${options[@]}" "$corpus" "tests/fuzz_seeds/$reader" > "build-fuzz/$reader.log" 2>&1
+}
+
+pids=()
+for reader in "${readers[@]}"; do
+  fuzz "$reader" &
+  pids+=($!)
 done
+failed=0
+for i in "${!readers[@]}"; do
+  reader="${readers[$i]}"
+  status=ok
+  wait "${pids[$i]}" || { status=FINDING; failed=1; }
+  log="build-fuzz/$reader.log"
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  echo "$reader: $status, ${runs:-0} executions in ${seconds}s, corpus $(ls "build-fuzz/corpus/$reader" | wc -l) inputs"
+  [ "$status" = ok ] || grep -E "ERROR|SUMMARY|fuzz check failed|Test unit written" "$log" | head -n 8
+done
+exit "$failed"

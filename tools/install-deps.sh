@@ -12,6 +12,7 @@ packages=(
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
   fonts-ipafont-gothic fonts-ipafont-mincho
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -20,5 +20,9 @@ cmake --build build-asan -j "$(nproc)" --target kaelmoor4_headless
 timeout 1800 build-asan/tools/headless/kaelmoor4_headless --games 1000 --seed 1 --max-ticks 400000 | tail -n 1
 timeout 1800 build-asan/tools/headless/kaelmoor4_headless --edition kaelmoor --games 1000 --seed 1 --max-ticks 400000 |
   tail -n 1
+# The films through the decoder under the same sanitizers, each with 100
+# damaged copies.
+cmake --build build-asan -j "$(nproc)" --target film_check kaelmoor_films
+timeout 900 build-asan/tools/films/film_check --damaged 100 --seed 1 build-asan/films/*.wmv | tail -n 1
 
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"

@@ -46,6 +46,18 @@ std::array<float, 4> ArgbColour(uint32_t argb) {
           static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f};
 }
 
+// A texture and whether any of its texels is less than opaque.
+struct GlTexture {
+  GLuint name = 0;
+  bool translucent = false;
+};
+
+bool HasTranslucentTexel(const image::Image& image) {
+  for (size_t i = 3; i < image.rgba.size(); i += 4)
+    if (image.rgba[i] != 0xFF) return true;
+  return false;
+}
+
 struct GlMesh {
   GLuint vertexArray = 0, vertices = 0, indices = 0;
   std::vector<std::pair<size_t, GLsizei>> subsets;  // byte offset and index count of each subset
@@ -75,7 +87,7 @@ class GlDevice final : public Device {
 
   ~GlDevice() override {
     for (auto& [id, mesh] : meshes_) DeleteMesh(mesh);
-    for (auto& [id, texture] : textures_) gl_.glDeleteTextures(1, &texture);
+    for (auto& [id, texture] : textures_) gl_.glDeleteTextures(1, &texture.name);
     text_.ReleaseAll();
     gl_.glDeleteVertexArrays(1, &fanArray_);
     gl_.glDeleteBuffers(1, &fanBuffer_);
@@ -94,7 +106,7 @@ class GlDevice final : public Device {
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const TextureId id = nextHandle_++;
-    textures_.emplace(id, texture);
+    textures_.emplace(id, GlTexture{texture, HasTranslucentTexel(image)});
     BindTexture();
     return id;
   }
@@ -136,7 +148,7 @@ class GlDevice final : public Device {
   void ReleaseTexture(TextureId texture) override {
     auto found = textures_.find(texture);
     if (found == textures_.end()) return;
-    gl_.glDeleteTextures(1, &found->second);
+    gl_.glDeleteTextures(1, &found->second.name);
     textures_.erase(found);
     BindTexture();
   }
@@ -213,6 +225,7 @@ class GlDevice final : public Device {
   }
 
   void SetMaterial(const Material& material) override {
+    materialOpaque_ = material.diffuse.a >= 1;
     UploadColour(program_.materialDiffuse, material.diffuse);
     UploadColour(program_.materialAmbient, material.ambient);
     UploadColour(program_.materialEmissive, material.emissive);
@@ -230,6 +243,11 @@ class GlDevice final : public Device {
     if (count == 0) return;
     gl_.glUniform1i(program_.vertexColour, 0);
     UploadTransforms();
+    // Blending an opaque subset over the picture changes nothing: it is
+    // skipped, which spares the renderer reading the picture back. A subset's
+    // alpha is its texture's, else the material's when lit, else opaque white.
+    const bool opaque = textured_ ? !textureTranslucent_ : (!lighting_ || materialOpaque_);
+    UseBlending(!opaque || destBlend_ == DestBlend::One);
     gl_.glBindVertexArray(found->second.vertexArray);
     gl_.glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
   }
@@ -299,6 +317,7 @@ class GlDevice final : public Device {
 
   void DrawQuad(const FanVertex (&vertices)[4]) {
     gl_.glUniform1i(program_.vertexColour, 1);
+    UseBlending(true);
     gl_.glBindVertexArray(fanArray_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, fanBuffer_);
     if (fanNext_ == FAN_RING_QUADS) {
@@ -316,6 +335,13 @@ class GlDevice final : public Device {
     ++fanNext_;
   }
 
+  void UseBlending(bool on) {
+    if (on == blending_) return;
+    if (on) gl_.glEnable(GL_BLEND);
+    else gl_.glDisable(GL_BLEND);
+    blending_ = on;
+  }
+
   void DeleteMesh(GlMesh& mesh) {
     gl_.glDeleteVertexArrays(1, &mesh.vertexArray);
     gl_.glDeleteBuffers(1, &mesh.vertices);
@@ -331,8 +357,10 @@ class GlDevice final : public Device {
   void BindTexture() {
     auto found = textures_.find(texture_);
     const bool textured = found != textures_.end();
-    gl_.glBindTexture(GL_TEXTURE_2D, textured ? found->second : 0);
+    gl_.glBindTexture(GL_TEXTURE_2D, textured ? found->second.name : 0);
     gl_.glUniform1i(program_.textured, textured ? 1 : 0);
+    textured_ = textured;
+    textureTranslucent_ = textured && found->second.translucent;
   }
 
   void UploadNormalMatrix() {
@@ -358,13 +386,16 @@ class GlDevice final : public Device {
   GLsizei fanNext_ = 0;  // the ring's next free quad
   uint32_t nextHandle_ = 1;
   std::map<MeshId, GlMesh> meshes_;
-  std::map<TextureId, GLuint> textures_;
+  std::map<TextureId, GlTexture> textures_;
   Matrix world_, view_, projection_;
   bool transformsChanged_ = true;
   bool lighting_ = true;
   bool zWrite_ = true;
   DestBlend destBlend_ = DestBlend::InvSrcAlpha;
   TextureId texture_ = 0;
+  bool textured_ = false, textureTranslucent_ = false;
+  bool materialOpaque_ = false;
+  bool blending_ = true;
 };
 
 }  // namespace

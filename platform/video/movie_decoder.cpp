@@ -29,6 +29,7 @@ constexpr int IO_BUFFER_BYTES = 32 * 1024;
 constexpr uint64_t READ_PASSES = 8;
 constexpr uint64_t SEEK_COST = 4096;
 constexpr int64_t PROBE_BYTES = 1 << 20;
+constexpr size_t SCALER_ALIGN = 64;
 constexpr int MAX_CHANNELS = 8;
 constexpr int MIN_SAMPLE_RATE = 1000;
 constexpr int MAX_SAMPLE_RATE = 192000;
@@ -63,6 +64,7 @@ struct MovieDecoder::State {
   double startSeconds = 0;
 
   SwsContext* scaler = nullptr;
+  std::vector<uint8_t> scaled;  // the scaler's rows
   double lastPictureSeconds = -1;
   double frameSeconds = 1.0 / 15;
 
@@ -288,12 +290,19 @@ bool MovieDecoder::NextPicture(Picture& picture) {
       av_frame_unref(frame);
       continue;
     }
+    // The scaler writes whole blocks, past the end of a row of odd length:
+    // it draws into rows of aligned length with room below, copied from there.
+    const size_t rowBytes = 4 * static_cast<size_t>(state.info.width);
+    const size_t stride = (rowBytes + SCALER_ALIGN - 1) / SCALER_ALIGN * SCALER_ALIGN;
+    state.scaled.resize(stride * (static_cast<size_t>(state.info.height) + 1));
+    uint8_t* target[1] = {state.scaled.data()};
+    int targetStride[1] = {static_cast<int>(stride)};
+    sws_scale(state.scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride);
     picture.image.width = state.info.width;
     picture.image.height = state.info.height;
-    picture.image.rgba.resize(4 * static_cast<size_t>(state.info.width) * state.info.height);
-    uint8_t* target[1] = {picture.image.rgba.data()};
-    int targetStride[1] = {4 * state.info.width};
-    sws_scale(state.scaler, frame->data, frame->linesize, 0, frame->height, target, targetStride);
+    picture.image.rgba.resize(rowBytes * state.info.height);
+    for (int32_t y = 0; y < state.info.height; ++y)
+      std::memcpy(picture.image.rgba.data() + y * rowBytes, state.scaled.data() + y * stride, rowBytes);
     // Times that are missing or run backwards follow on from the last picture.
     double seconds = state.Seconds(state.video, frame->best_effort_timestamp);
     double following = state.lastPictureSeconds < 0 ? 0 : state.lastPictureSeconds + state.frameSeconds;

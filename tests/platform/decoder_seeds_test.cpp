@@ -19,20 +19,22 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
 TEST(DecoderSeeds, EverySeedDecodes) {
   const std::filesystem::path seeds = std::filesystem::path(KAELMOOR_FIXTURES_DIR) / ".." / "fuzz_seeds";
   size_t count = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(seeds)) {
-    if (!entry.is_regular_file()) continue;
-    SCOPED_TRACE(entry.path().string());
-    const std::vector<uint8_t> bytes = ReadAll(entry.path());
-    std::string error;
-    if (entry.path().extension() == ".x") {
-      EXPECT_TRUE(platform::model::DecodeXFile(bytes, &error)) << error;
-    } else {
-      std::optional<platform::image::Image> image = platform::image::DecodeImage(bytes, &error);
-      ASSERT_TRUE(image) << error;
-      EXPECT_GT(image->width, 0);
-      EXPECT_EQ(image->rgba.size(), static_cast<size_t>(image->width) * image->height * 4);
+  // The pictures' and models' seeds; the other readers' seeds are not all sound files.
+  for (const char* format : {"bmp", "png", "jpeg", "x"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(seeds / format)) {
+      SCOPED_TRACE(entry.path().string());
+      const std::vector<uint8_t> bytes = ReadAll(entry.path());
+      std::string error;
+      if (entry.path().extension() == ".x") {
+        EXPECT_TRUE(platform::model::DecodeXFile(bytes, &error)) << error;
+      } else {
+        std::optional<platform::image::Image> image = platform::image::DecodeImage(bytes, &error);
+        ASSERT_TRUE(image) << error;
+        EXPECT_GT(image->width, 0);
+        EXPECT_EQ(image->rgba.size(), static_cast<size_t>(image->width) * image->height * 4);
+      }
+      ++count;
     }
-    ++count;
   }
   EXPECT_GE(count, 20u);
 }

@@ -161,20 +161,31 @@ TEST_F(GlDevice, LitColourIsTheFixedFunctionSum) {
 
 TEST_F(GlDevice, AlphaComesFromTheTextureOrElseTheDiffuseAndBlendsOverThePicture) {
   const TextureId halfClear = device.CreateTexture(Solid(255, 255, 255, 128));
-  const MeshId left = Mesh(Quad(-1, 1, 0, -1, 0.5f));
-  const MeshId right = Mesh(Quad(0, 1, 1, -1, 0.5f));
+  const TextureId opaque = device.CreateTexture(Solid(255, 255, 255, 255));
+  std::vector<MeshId> columns;
+  for (int i = 0; i < 4; ++i) columns.push_back(Mesh(Quad(-1 + 0.5f * i, 1, -0.5f + 0.5f * i, -1, 0.5f)));
   device.SetAmbient(0);
   device.SetLight({{1, 1, 1, 1}, {0, 0, 1}});
-  // Left: a red material at half alpha, no texture.
+  // A red material at half alpha, no texture: half red over the clear colour.
   device.SetMaterial(Lit({1, 0, 0, 0.5f}));
-  device.DrawSubset(left, 0);
-  // Right: an opaque green material with a half-transparent white texture.
+  device.DrawSubset(columns[0], 0);
+  // An opaque green material with a half-transparent white texture: the texture's alpha.
   device.SetMaterial(Lit({0, 1, 0, 1}));
   device.SetTexture(halfClear);
-  device.DrawSubset(right, 0);
+  device.DrawSubset(columns[1], 0);
+  // A half-transparent green material with an opaque texture: opaque green.
+  device.SetMaterial(Lit({0, 1, 0, 0.5f}));
+  device.SetTexture(opaque);
+  device.DrawSubset(columns[2], 0);
+  // Unlit, without a texture: opaque white whatever the material.
+  device.SetTexture(0);
+  device.SetLighting(false);
+  device.DrawSubset(columns[3], 0);
   const QImage picture = Finish("gl_device_alpha");
-  ExpectColour(At(picture, -0.5f, 0), 128, 0, 32);
-  ExpectColour(At(picture, 0.5f, 0), 0, 128, 32);
+  ExpectColour(At(picture, -0.75f, 0), 128, 0, 32);
+  ExpectColour(At(picture, -0.25f, 0), 0, 128, 32);
+  ExpectColour(At(picture, 0.25f, 0), 0, 255, 0);
+  ExpectColour(At(picture, 0.75f, 0), 255, 255, 255);
 }
 
 TEST_F(GlDevice, EffectsTakeTheVertexColourAddWithDestinationOneAndWriteNoDepth) {

@@ -44,6 +44,19 @@ TEST_F(PlacedModelsTest, ALeavingUnitClimbsAndTurns) {
   EXPECT_FLOAT_EQ(Model().z, 180.0f);
 }
 
+// A loaded save may hold any count: the climb and turn wrap as the original's
+// 32-bit arithmetic did (60 x 2^26 passes 2^31).
+TEST_F(PlacedModelsTest, AnOutOfRangeLeavingCountOrFacingWraps) {
+  UnitPose unit = Ship();
+  unit.status = game::STATUS_LEAVING;
+  unit.leaveTicks = 67108864;  // 2^26
+  unit.facing = 47721859;      // 90 x this passes 2^32
+  Place(unit);
+  EXPECT_FLOAT_EQ(Model().y, 268435456.0f + 1.0f);
+  const int64_t yaw = int64_t{90} * 47721859 + int64_t{60} * 67108864;
+  EXPECT_FLOAT_EQ(Model().yaw, static_cast<float>(static_cast<int32_t>(yaw)) * DEG_TO_RAD);
+}
+
 TEST_F(PlacedModelsTest, AUnitInBattleShakesByFourDiceInOrder) {
   UnitPose unit = Ship();
   unit.status = game::STATUS_IN_BATTLE;

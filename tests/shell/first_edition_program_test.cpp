@@ -22,6 +22,8 @@
 #include "shell/core/save_record_v1.h"
 #include "shell/game_frame.h"
 #include "shell/game_text.h"
+#include "shell/movie_dialog.h"
+#include "support/film_files.h"
 #include "window_driver.h"
 
 namespace {
@@ -33,16 +35,23 @@ using shell_testing::WaitUntil;
 using shell_testing::SaveScreenshot;
 
 // Answers every plain message box once it is shown and active (the rules'
-// boxes have no owner), keeping its caption and text.
+// boxes have no owner), keeping its caption and text; closes every movie by
+// its close box.
 class BoxAnswerer {
  public:
   struct Seen {
     QString caption, text;
   };
   std::vector<Seen> seen;
+  int movies = 0;
 
   BoxAnswerer() {
     QObject::connect(&poll_, &QTimer::timeout, [this] {
+      if (auto* movie = FindWindow<shell::MovieDialog>(); movie != nullptr && movie->isActiveWindow()) {
+        ++movies;
+        movie->close();
+        return;
+      }
       auto* box = FindWindow<QMessageBox>(QStringLiteral("plainMessage"));
       if (box == nullptr || box == answered_ || !box->isActiveWindow()) return;
       answered_ = box;
@@ -71,6 +80,8 @@ int32_t TickV1(game::GameData& data, game::Host& host) {
 TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZeroUnderTheFlash) {
   testing_support::TestFolder folder;
   testing_support::InFolder inFolder(folder.path());
+  // The opening's film, in the folder itself.
+  folder.Write("hakkan2.wmv", video_testing::ReadBytes(video_testing::Film("hakkan2")));
   shell::GameFrame frame(TickV1, platform::render::CreateGlDevice, shell::FIRST_EDITION_SHELL);
   ASSERT_TRUE(frame.Start());
   shell::MainWindow* window = frame.Window();
@@ -87,6 +98,7 @@ TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZer
   BoxAnswerer boxes;
   QTest::mouseClick(window->View(), Qt::LeftButton, {}, QPoint(400, 300));
   ASSERT_TRUE(WaitUntil([&] { return frame.Data().gameState == first_edition::STATE_SELECT_UNIT; }, 15000));
+  EXPECT_EQ(boxes.movies, 1);
   ASSERT_GE(boxes.seen.size(), 2u);
   EXPECT_EQ(boxes.seen.front().caption, QString::fromUtf8("ターン開始"));
   EXPECT_EQ(boxes.seen.front().text, QString::fromUtf8("第1ターンが開始されます"));

@@ -20,6 +20,19 @@ using shell_testing::FrameTest;
 using shell_testing::WaitUntil;
 using shell_testing::WhenShown;
 
+// The mean colour of the rows from top to bottom (not included).
+QColor MeanOfRows(const QImage& image, int top, int bottom) {
+  int64_t r = 0, g = 0, b = 0, count = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = 0; x < image.width(); ++x, ++count) {
+      QColor c = image.pixelColor(x, y);
+      r += c.red();
+      g += c.green();
+      b += c.blue();
+    }
+  return QColor(int(r / count), int(g / count), int(b / count));
+}
+
 // How far a colour is from the given one, channel by channel.
 int Distance(QColor colour, int r, int g, int b) {
   return std::abs(colour.red() - r) + std::abs(colour.green() - g) + std::abs(colour.blue() - b);
@@ -43,7 +56,7 @@ TEST_F(FrameTest, TheFilmShowsAtItsSizeStaysOnItsLastPictureAndOnlyTheCloseBoxEn
     QImage shown = dialog->grab().toImage();
     QDir().mkpath(KAELMOOR_ARTIFACTS_DIR);
     shown.save(QStringLiteral(KAELMOOR_ARTIFACTS_DIR "/movie_dialog.png"));
-    QColor sky = shown.pixelColor(160, 10), sea = shown.pixelColor(20, 230);
+    QColor sky = MeanOfRows(shown, 0, 20), sea = MeanOfRows(shown, 220, 240);
     EXPECT_GT(sky.blue(), sky.red()) << sky.name().toStdString();
     EXPECT_LT(Distance(sky, 77, 128, 204), 90) << sky.name().toStdString();
     EXPECT_LT(Distance(sea, 20, 46, 77), 90) << sea.name().toStdString();

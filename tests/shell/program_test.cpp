@@ -167,6 +167,7 @@ TEST(Program, TheTitleClickPlaysTheOpeningAndLeadsThroughTheTurnMessageAndTheFle
   EXPECT_EQ(calls[2].second, "play music");
   EXPECT_EQ(calls[1].first, calls[0].first);
   EXPECT_EQ(calls[2].first, calls[1].first + 1);
+  EXPECT_TRUE(frame.Music().IsBackgroundPlaying());
   EXPECT_EQ(player.openingSize, QSize(320, 240));
   EXPECT_TRUE(player.openingShowedAPicture);
 

@@ -82,6 +82,16 @@ GameEnd HeadlessGame::Run() {
   return end_;
 }
 
+GameOptions SeededGameOptions(const EditionRules& rules, uint32_t seed, int64_t maxTicks) {
+  GameOptions options;
+  options.gameSeed = seed;
+  options.player.seed = seed * 7919u + 1;
+  options.rules = &rules;
+  if (&rules == &CAMPAIGN_RULES) options.scenario = static_cast<Scenario>(seed % 3);
+  options.maxTicks = maxTicks;
+  return options;
+}
+
 const char* GameEndName(GameEnd end) {
   switch (end) {
     case GameEnd::Verdict: return "verdict";

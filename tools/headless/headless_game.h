@@ -72,6 +72,10 @@ class HeadlessGame {
   bool over_ = false;
 };
 
+// The options of game number seed in a run of many: a random player with its
+// own seed and, in the campaign, a scenario chosen by the seed.
+GameOptions SeededGameOptions(const EditionRules& rules, uint32_t seed, int64_t maxTicks);
+
 const char* GameEndName(GameEnd end);
 bool ParseScenario(const std::string& name, Scenario& scenario);
 

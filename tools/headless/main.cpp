@@ -42,12 +42,8 @@ bool Write(const std::string& path, const std::string& text) {
 int PlayMany(const headless::EditionRules& rules, long games, uint32_t firstSeed, int64_t maxTicks) {
   int failures = 0;
   for (long i = 0; i < games; ++i) {
-    headless::GameOptions options;
-    options.gameSeed = firstSeed + static_cast<uint32_t>(i);
-    options.player.seed = options.gameSeed * 7919u + 1;
-    options.rules = &rules;
-    if (&rules == &headless::CAMPAIGN_RULES) options.scenario = static_cast<headless::Scenario>(options.gameSeed % 3);
-    options.maxTicks = maxTicks;
+    const headless::GameOptions options =
+        headless::SeededGameOptions(rules, firstSeed + static_cast<uint32_t>(i), maxTicks);
     headless::HeadlessGame game(options);
     const headless::GameEnd end = game.Run();
     const game::GameData& data = game.Data();
