@@ -3,9 +3,11 @@
 // of the order of battle on it, in the overview camera, with smoke, water
 // columns and the overlay. Run under the virtual X server with the software
 // renderer, as CI runs: xvfb-run -a -s "-screen 0 1280x1024x24" kaelmoor_frame_bench
-// (--frames N, --no-heap-tuning to see the allocator's share).
+// (--frames N; --no-heap-tuning to see the allocator's share; --picture FILE
+// keeps the last frame as shown, as PNG).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -112,9 +114,12 @@ int main(int argc, char** argv) {
   sinceStart.start();
   int frames = 300;
   bool heapTuning = true;
+  QString picture;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--no-heap-tuning") == 0) heapTuning = false;
+    if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc)
+      picture = QString::fromStdString(std::filesystem::absolute(argv[++i]).string());
   }
   if (heapTuning) shell::KeepFreedHeap();
   std::filesystem::current_path(KAELMOOR4_FOLDER);
@@ -122,7 +127,9 @@ int main(int argc, char** argv) {
 
   // The program's own start-up, up to its first frame on the screen.
   shell::GameFrame program(game::RunGameTick);
+  const double beforeStartMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
   if (!program.Start()) return 1;
+  const double startMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6 - beforeStartMs;
   shell::FrameView& view = *program.Window()->View();
   while (!(view.Scene().isExposed() && view.FramesDrawn() > 0)) QTest::qWait(1);
   const double startUpMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
@@ -154,7 +161,9 @@ int main(int argc, char** argv) {
   }
   const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(frames);
   const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-  std::printf("start-up to the first frame on the screen: %.0f ms\n", startUpMs);
+  std::printf("start-up to the first frame on the screen: %.0f ms (of which the frame's start-up, with the "
+              "device and the loading of the scene: %.0f ms)\n",
+              startUpMs, startMs);
   std::printf("play board, %d units, %zu draw calls, %zu triangles, %d x %d, heap tuning %s, %d frames:\n",
               program.Data().edition->unitCount, drawn.draws, drawn.triangles, view.width(), view.height(),
               heapTuning ? "on" : "off", frames);
@@ -162,6 +171,7 @@ int main(int argc, char** argv) {
               Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0));
   std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
+  if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
   program.Shutdown();
   return 0;
 }
