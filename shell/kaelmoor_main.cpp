@@ -3,9 +3,11 @@
 
 #include "first_edition/game_tick_v1.h"
 #include "game_frame.h"
+#include "heap_tuning.h"
 #include "message_loop.h"
 
 int main(int argc, char** argv) {
+  shell::KeepFreedHeap();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Ostrevan"));
   shell::GameFrame frame(

@@ -4,7 +4,8 @@
 #     tests under a virtual X server);
 #  2. builds everything again with AddressSanitizer and
 #     UndefinedBehaviorSanitizer (build-asan/), plays 1,000 seeded games of
-#     each edition checked after every tick, and runs every test again, with
+#     each edition checked after every tick, decodes the films with damaged
+#     copies of them, and runs every test again, with
 #     the leak check (tools/sanitizer/) except in the window tests: the X,
 #     D-Bus and Mesa libraries under Qt keep memory they never free, and their
 #     unloaded modules cannot be named in a suppression;
@@ -18,7 +19,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 jobs="$(nproc)"
 started=$SECONDS
 step() { echo "== $1 (at $(((SECONDS - started) / 60))m$(((SECONDS - started) % 60))s)"; }
-run_tests() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$@" --output-on-failure -j "$jobs"; }
+run_tests() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$@" --output-on-failure --timeout 300 -j "$jobs"; }
 
 step "build"
 cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
@@ -34,6 +35,9 @@ step "sanitizer games"
 for edition in kaelmoor4 kaelmoor; do
   timeout 1800 build-asan/tools/soak/kaelmoor_soak --edition "$edition" --games 1000 --seed 1 --jobs "$jobs" | tail -n 5
 done
+# The films through the decoder under the same sanitizers, each with 100
+# damaged copies.
+timeout 900 build-asan/tools/films/film_check --damaged 100 --seed 1 build-asan/films/*.wmv | tail -n 1
 step "sanitizer tests"
 run_tests build-asan -LE window
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window

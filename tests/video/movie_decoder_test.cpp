@@ -9,6 +9,7 @@
 
 #include "platform/audio/sound_output.h"
 #include "support/film_files.h"
+#include "tools/films/film_damage.h"
 
 namespace {
 
@@ -142,56 +143,23 @@ TEST(MovieDecoder, AFilmCutShortDecodesWhatItHoldsAndEnds) {
   }
 }
 
-// Thousands of damaged copies of a tiny film: bytes overwritten, runs
-// zeroed or filled, pieces cut out or repeated, the file cut short. Each one
-// is refused or decodes to an end.
+// Thousands of damaged copies of a tiny film (tools/films/film_damage.h):
+// each one is refused or decodes to an end.
 TEST(MovieDecoder, DamagedFilmsNeverCrashOrHang) {
   const std::vector<uint8_t> film = ReadBytes(TinyFilm("tiny"));
   ASSERT_GT(film.size(), 1000u);
-  uint32_t seed = 20261219;
-  auto next = [&seed](uint32_t bound) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 8) % bound;
-  };
+  films::FilmDamage damage(20261219);
   int opened = 0;
-  constexpr int MUTANTS = 3000;
-  for (int round = 0; round < MUTANTS; ++round) {
-    std::vector<uint8_t> bytes = film;
-    uint32_t size = static_cast<uint32_t>(bytes.size());
-    switch (round % 5) {
-      case 0:
-        for (uint32_t n = 1 + next(8); n > 0; --n) bytes[next(size)] = static_cast<uint8_t>(next(256));
-        break;
-      case 1: {
-        uint32_t at = next(size), length = std::min(1 + next(64), size - at);
-        std::fill_n(bytes.begin() + at, length, round % 2 ? 0x00 : 0xFF);
-        break;
-      }
-      case 2: {
-        uint32_t at = next(size), length = std::min(1 + next(512), size - at);
-        bytes.erase(bytes.begin() + at, bytes.begin() + at + length);
-        break;
-      }
-      case 3: {
-        uint32_t at = next(size), length = std::min(1 + next(512), size - at);
-        std::vector<uint8_t> piece(bytes.begin() + at, bytes.begin() + at + length);
-        bytes.insert(bytes.begin() + next(size), piece.begin(), piece.end());
-        break;
-      }
-      case 4:
-        bytes.resize(next(size));
-        bytes[next(static_cast<uint32_t>(std::max<size_t>(bytes.size(), 1)))] ^= 0x5A;
-        break;
-    }
-    if (bytes.empty()) continue;
-    auto decoder = MovieDecoder::Open(std::move(bytes));
+  constexpr int COPIES = 3000;
+  for (int round = 0; round < COPIES; ++round) {
+    auto decoder = MovieDecoder::Open(damage.Copy(film, round));
     if (decoder == nullptr) continue;
     ++opened;
     Decoded decoded = DecodeAll(*decoder);
     EXPECT_LT(decoded.pictures, 1000);
   }
   // The damage mostly lies in the film's data, so most copies still open.
-  EXPECT_GT(opened, MUTANTS / 3);
+  EXPECT_GT(opened, COPIES / 3);
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ class Viewer {
       auto data = platform::model::LoadXFile(MODEL_FILES[i], &error, folder_);
       if (!data) {
         std::fprintf(stderr, "preview_models: %s does not load: %s\n", MODEL_FILES[i], error.c_str());
+        complete_ = false;
         continue;
       }
       LoadedModel& model = models_[i];
@@ -66,6 +67,9 @@ class Viewer {
     smoke_ = Texture("data\\Smoke.png");
     water_ = Texture("data\\Water.bmp");
   }
+
+  // Whether every model and texture loaded.
+  bool Complete() const { return complete_; }
 
   // One frame: the models in order, then the effects, as the game draws them.
   QImage Draw(const render::Matrix& view, const render::Matrix& projection, const std::vector<PlacedModel>& placed,
@@ -113,6 +117,7 @@ class Viewer {
     auto picture = platform::image::LoadImageFile(name.substr(name.find_last_of('\\') + 1), &error, folder_);
     if (!picture) {
       std::fprintf(stderr, "preview_models: texture %s: %s\n", name.c_str(), error.c_str());
+      complete_ = false;
       return 0;
     }
     return device_.CreateTexture(*picture);
@@ -122,6 +127,7 @@ class Viewer {
   std::string folder_;
   std::map<int, LoadedModel> models_;
   render::TextureId smoke_ = 0, water_ = 0;
+  bool complete_ = true;
 };
 
 PlacedModel At(int mesh, float x, float y, float z, float yaw = 0, float pitch = 0) {
@@ -187,9 +193,10 @@ int main(int argc, char** argv) {
   }
   Viewer viewer(*device, argv[1]);
   std::string out = argv[2];
+  bool saved = true;
   auto save = [&](const std::string& name) {
     target.bind();
-    target.toImage().save(QString::fromStdString(out + "/" + name));
+    saved = target.toImage().save(QString::fromStdString(out + "/" + name)) && saved;
   };
   // A part of the picture three times as large, to see the units' detail.
   auto saveZoomed = [&](const std::string& name, QRect part) {
@@ -259,5 +266,6 @@ int main(int argc, char** argv) {
     viewer.Draw(view, projection, air, nullptr, clock);
     save("aircraft_close.png");
   }
-  return 0;
+  if (!saved) std::fprintf(stderr, "preview_models: cannot write into %s\n", out.c_str());
+  return viewer.Complete() && saved ? 0 : 1;
 }
