@@ -19,6 +19,8 @@ const ShellEdition CAMPAIGN_SHELL{
     .placeStartUpModels = scene::PlaceStartUpModels,
     .showBoard = scene::ShowBoard,
     .rebuildPlacedModels = scene::RebuildPlacedModels,
+    .render = &scene::CAMPAIGN_RENDER,
+    .buildFrame = scene::BuildCampaignFrame,
     .musicFile = "data\\rbutai.mid",
     .movies = &media::CAMPAIGN_MOVIES,
     .dispatchCommand = DispatchCommand,

@@ -44,6 +44,8 @@ const ShellEdition FIRST_EDITION_SHELL{
     .placeStartUpModels = scene::PlaceStartUpModelsV1,
     .showBoard = scene::ShowBoardV1,
     .rebuildPlacedModels = scene::RebuildPlacedModelsV1,
+    .render = nullptr,
+    .buildFrame = nullptr,
     .musicFile = "rbutai.mid",
     .movies = &media::FIRST_EDITION_MOVIES,
     .dispatchCommand = DispatchCommandV1,

@@ -10,6 +10,7 @@
 #include "overview_pick.h"
 #include "platform/audio/open_sound_output.h"
 #include "scene/effects.h"
+#include "scene/render_edition.h"
 #include "window_metrics.h"
 
 namespace shell {
@@ -42,6 +43,7 @@ GameFrame::GameFrame(TickFunction tick, SceneWindow::DeviceFactory device, const
       tick_(std::move(tick)),
       deviceFactory_(std::move(device)) {
   edition_.prepareGame(data_);
+  if (edition_.render != nullptr) renderer_.emplace(*edition_.render, sceneMessages_);
   host_.SetMusic(&music_);
   timer_.setTimerType(Qt::PreciseTimer);
   QObject::connect(&timer_, &QTimer::timeout, [this] { PostBeat(); });
@@ -83,6 +85,15 @@ bool GameFrame::Start() {
   edition_.placeStartUpModels(*scene_);
   data_.gameState = edition_.titleState;
 
+  // The models and textures, then the overlay's font (which may fail: the
+  // game then plays without text), with the device's context current.
+  if (renderer_ && !LoadScene()) {
+    host_.SetMainWindow(nullptr);
+    window_.reset();
+    guard_.reset();
+    return false;
+  }
+
   window_->show();
   timer_.start(TIMER_MS);
   return true;
@@ -94,8 +105,25 @@ void GameFrame::Shutdown() {
   timer_.stop();
   music_.Shutdown();
   host_.SetMainWindow(nullptr);
+  if (window_ != nullptr)
+    if (platform::render::Device* device = window_->View()->Device(); device != nullptr && renderer_)
+      renderer_->ReleaseAll(*device);
   window_.reset();
   guard_.reset();
+}
+
+bool GameFrame::LoadScene() {
+  platform::render::Device* device = window_->View()->Device();
+  if (device == nullptr) return false;
+  if (renderer_->LoadModels(*device) < 0) {
+    renderer_->ReleaseAll(*device);
+    return false;
+  }
+  renderer_->CreateHudFont(*device);
+  window_->View()->SetFrameDrawing([this](platform::render::Device& frameDevice) {
+    renderer_->RenderFrame(frameDevice, edition_.buildFrame(*scene_, data_, SceneClockMs()));
+  });
+  return true;
 }
 
 void GameFrame::PostBeat() {

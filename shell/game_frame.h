@@ -15,6 +15,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/game_data.h"
 #include "main_window.h"
@@ -23,6 +24,8 @@
 #include "platform/instance/instance_guard.h"
 #include "qt_host.h"
 #include "scene/scene_data.h"
+#include "scene/scene_renderer.h"
+#include "scene_message_box.h"
 #include "shell_edition.h"
 #include "shell/core/scenario_tables.h"
 
@@ -44,8 +47,10 @@ class GameFrame {
   // The start-up: seeds the dice with the time, takes the single-instance
   // guard of the window class (a second instance says so and the start-up
   // fails), makes the main window and the scene's device (without one it says
-  // so and the start-up fails), sets the title state, shows the window and starts the
-  // timer. False when the program is to end.
+  // so and the start-up fails), places the title board, loads the scene's
+  // models, textures and font from the current folder (a missing model says
+  // so and the start-up fails), shows the window and starts the timer. False
+  // when the program is to end.
   bool Start();
   // Stops the timer, shuts the music player down and releases the window and
   // the guard; a second call does nothing.
@@ -58,6 +63,8 @@ class GameFrame {
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
   scene::SceneData& Scene() { return *scene_; }
+  // What the frames are drawn with; nullptr for an edition without one.
+  const scene::SceneRenderer* Renderer() const { return renderer_ ? &*renderer_ : nullptr; }
   media::GameMusic& Music() { return music_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }
@@ -80,6 +87,9 @@ class GameFrame {
   void RequestQuit() { quitRequested_ = true; }
 
  private:
+  // The scene's models, textures and font into the device, and the frame's
+  // drawing; false when a model is missing (after its message).
+  bool LoadScene();
   void PostBeat();
   void Apply(std::function<void()> action);
   void RunQueued();
@@ -88,6 +98,10 @@ class GameFrame {
   const ShellEdition& edition_;
   game::GameData data_;
   std::unique_ptr<scene::SceneData> scene_ = std::make_unique<scene::SceneData>();
+  SceneMessageBox sceneMessages_;
+  // What the frame draws with, loaded from the current folder (none for an
+  // edition whose frames are only cleared).
+  std::optional<scene::SceneRenderer> renderer_;
   // The program's one sound output, which the movies' sound mixes into.
   std::unique_ptr<platform::audio::SoundOutput> sound_;
   // The background music (`GameFrame.audio`, `GameFrame.bgmSegment`) and the

@@ -13,6 +13,8 @@
 #include "media/movie_table.h"
 #include "resources/dialog_templates.h"
 #include "resources/menus.h"
+#include "scene/frame.h"
+#include "scene/render_edition.h"
 #include "scene/scene_data.h"
 
 namespace shell {
@@ -36,6 +38,10 @@ struct ShellEdition {
   void (*placeStartUpModels)(scene::SceneData& scene);
   void (*showBoard)(scene::SceneData& scene, game::Board board);
   void (*rebuildPlacedModels)(scene::SceneData& scene, game::GameData& data, uint32_t clockMs);
+  // The scene's files and the frame of the game as it stands; without them
+  // (nullptr) the frames are only cleared.
+  const scene::RenderEdition* render;
+  scene::Frame (*buildFrame)(scene::SceneData& scene, game::GameData& data, uint32_t clockMs);
   // The background music, as the game names it.
   const char* musicFile;
   // The films by movieIndex and the movie dialog's repaint rule.

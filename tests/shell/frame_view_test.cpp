@@ -23,6 +23,11 @@ QImage ShownPicture(const shell::FrameView& view) {
 
 TEST_F(FrameTest, TheSceneWindowShowsTheDevicesFramesOverTheWholeDrawingArea) {
   shell::FrameView* view = frame.Window()->View();
+  // Frames of the clear alone, so that every point of the area shows it.
+  view->SetFrameDrawing([](platform::render::Device& device) {
+    device.Clear(0xFF000040, 1.0f);
+    device.Present();
+  });
   ASSERT_TRUE(WaitUntil([&] { return view->Scene().isExposed() && view->FramesDrawn() > 2; }));
   EXPECT_EQ(view->Scene().size(), QSize(shell::CLIENT_WIDTH, shell::CLIENT_HEIGHT));
   const int drawn = view->FramesDrawn();
@@ -54,14 +59,28 @@ TEST(SceneDevice, EveryBeatDrawsAWholeFrameThroughTheDevice) {
   ASSERT_TRUE(frame.Start());
   ASSERT_NE(recording, nullptr);
   ASSERT_TRUE(WaitUntil([&] { return frame.Window()->View()->FramesDrawn() >= 2; }));
+  // The start-up loads the scene's models, textures and font; then each beat
+  // draws a frame from the clear to Present.
   const std::vector<platform::render::RecordedCall>& calls = recording->Calls();
-  ASSERT_GE(calls.size(), 4u);
-  EXPECT_EQ(calls[0].kind, CallKind::Clear);
-  EXPECT_EQ(calls[0].argb, 0xFF000040u);
-  EXPECT_EQ(calls[0].depth, 1.0f);
-  EXPECT_EQ(calls[1].kind, CallKind::BeginScene);
-  EXPECT_EQ(calls[2].kind, CallKind::EndScene);
-  EXPECT_EQ(calls[3].kind, CallKind::Present);
+  std::size_t first = 0;
+  while (first < calls.size() && calls[first].kind != CallKind::Clear) {
+    EXPECT_TRUE(calls[first].kind == CallKind::CreateMesh || calls[first].kind == CallKind::CreateTexture ||
+                calls[first].kind == CallKind::CreateFont);
+    ++first;
+  }
+  EXPECT_NE(recording->LiveResources(), 0u);
+  ASSERT_LT(first + 1, calls.size());
+  EXPECT_EQ(calls[first].argb, 0xFF000040u);
+  EXPECT_EQ(calls[first].depth, 1.0f);
+  EXPECT_EQ(calls[first + 1].kind, CallKind::BeginScene);
+  std::size_t present = first;
+  while (present < calls.size() && calls[present].kind != CallKind::Present) ++present;
+  ASSERT_LT(present, calls.size());
+  EXPECT_EQ(calls[present - 1].kind, CallKind::EndScene);
+  bool drewTheTitleBoard = false;
+  for (std::size_t i = first; i < present; ++i)
+    drewTheTitleBoard |= calls[i].kind == CallKind::DrawSubset && calls[i].state.world.m[3][0] == 150.0f;
+  EXPECT_TRUE(drewTheTitleBoard);
   frame.Shutdown();
 }
 

@@ -60,6 +60,9 @@ class TestFolder {
 class InFolder {
  public:
   explicit InFolder(const std::filesystem::path& folder) : previous_(std::filesystem::current_path()) {
+    // The game folder's data/ serves the scene's models and pictures there too.
+    if (std::filesystem::exists(previous_ / "data") && !std::filesystem::exists(folder / "data"))
+      std::filesystem::create_directory_symlink(previous_ / "data", folder / "data");
     std::filesystem::current_path(folder);
   }
   ~InFolder() { std::filesystem::current_path(previous_); }
