@@ -64,6 +64,7 @@ TEST_F(SceneLoadingTest, EveryModelInItsOrderThenTheEffectTextures) {
   EXPECT_EQ(board.textures[0], 0u);
   ASSERT_NE(board.textures[1], 0u);
   EXPECT_EQ(device.Texture(board.textures[1])->width, 2);
+  EXPECT_EQ(device.MipLevels(board.textures[1]), 0u);  // the whole mipmap chain
 
   // The effect textures at their sizes (the small pictures padded), the
   // black of EPhal.bmp turned transparent by its colour key.
@@ -73,6 +74,7 @@ TEST_F(SceneLoadingTest, EveryModelInItsOrderThenTheEffectTextures) {
     ASSERT_NE(texture, nullptr) << i;
     EXPECT_EQ(texture->width, sizes[i][0]);
     EXPECT_EQ(texture->height, sizes[i][1]);
+    EXPECT_EQ(device.MipLevels(renderer.Texture(i)), 1u);  // the picture alone, no smaller levels
   }
   EXPECT_EQ(renderer.EffectTextureOf(EffectTexture::Water), renderer.Texture(0));
   EXPECT_EQ(renderer.EffectTextureOf(EffectTexture::Smoke), renderer.Texture(1));
