@@ -3,9 +3,11 @@
 // of the order of battle on it, in the overview camera, with smoke, water
 // columns and the overlay. Run under the virtual X server with the software
 // renderer, as CI runs: xvfb-run -a -s "-screen 0 1280x1024x24" kaelmoor_frame_bench
-// (--frames N, --no-heap-tuning to see the allocator's share).
+// (--frames N; --no-heap-tuning to see the allocator's share; --picture FILE
+// keeps the last frame as shown, as PNG).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -19,14 +21,11 @@
 #include "game/game_state.h"
 #include "game/game_tick.h"
 #include "game/order_of_battle.h"
-#include "platform/image/image_file.h"
 #include "platform/model/x_file.h"
-#include "platform/render/d3dx_math.h"
-#include "platform/text/cp932.h"
-#include "scene/camera.h"
 #include "scene/campaign_scene.h"
-#include "scene/effects.h"
 #include "scene/mesh_index.h"
+#include "scene/render_edition.h"
+#include "scene/scene_renderer.h"
 #include "shell/game_frame.h"
 #include "shell/heap_tuning.h"
 
@@ -36,45 +35,16 @@ using namespace platform::render;
 
 constexpr double TIMER_PERIOD_MS = 22.0;
 
-// The models the frame draws, created on the device from the game folder.
-struct LoadedModel {
-  MeshId mesh = 0;
-  std::vector<size_t> triangles;  // of each subset
-  std::vector<Material> materials;
-  std::vector<TextureId> textures;
-};
-
-const char* const MODEL_FILES[scene::MESH_TABLE_SIZE] = {
-    nullptr,           "map.x",         "map2.x",         "map3.x",         "map4.x",       "map5.x",
-    "piece.x",         "J_Landship.x",  "A_Landship.x",   "J_Carrier.x",    "A_Carrier.x",  "J_BattleShip.x",
-    "A_Battleship.x",  "J_Base.x",      "A_Base.x",       "ZERO.x",         "F4F.x",        "TYPE99.x",
-    "SBD.x",           "TYPE97.x",      "TBF.x",          "TYPE1.x",        "b17.x",        "hani.x",
-    "cursor.x",        "world.x",       "moveend.x"};
-
-std::vector<LoadedModel> LoadModels(Device& device) {
-  std::vector<LoadedModel> models(scene::MESH_TABLE_SIZE);
-  for (int i = 1; i < scene::MESH_TABLE_SIZE; ++i) {
-    std::string error;
-    auto mesh = platform::model::LoadXFile(std::string("data\\") + MODEL_FILES[i], &error);
-    if (!mesh) {
-      std::fprintf(stderr, "%s: %s\n", MODEL_FILES[i], error.c_str());
-      continue;
-    }
-    LoadedModel& model = models[i];
-    model.mesh = device.CreateMesh(*mesh);
-    for (const std::vector<uint32_t>& subset : mesh->subsets) model.triangles.push_back(subset.size() / 3);
-    for (const platform::model::MeshMaterial& material : mesh->materials) {
-      model.materials.push_back({material.diffuse, material.diffuse, material.specular, material.emissive,
-                                 material.power});
-      TextureId texture = 0;
-      if (!material.textureFile.empty()) {
-        auto image = platform::image::LoadImageFile(material.textureFile, &error);
-        if (image) texture = device.CreateTexture(*image);
-      }
-      model.textures.push_back(texture);
-    }
+// The triangles of each subset of each mesh (for the figures only).
+std::vector<std::vector<size_t>> CountTriangles() {
+  std::vector<std::vector<size_t>> triangles(scene::MESH_TABLE_SIZE);
+  for (const scene::ModelFile& file : scene::CAMPAIGN_MODEL_FILES) {
+    auto mesh = platform::model::LoadXFile(file.file, nullptr);
+    if (!mesh) continue;
+    for (const std::vector<uint32_t>& subset : mesh->subsets)
+      triangles[static_cast<size_t>(file.mesh)].push_back(subset.size() / 3);
   }
-  return models;
+  return triangles;
 }
 
 // The play board with every unit of the order of battle on a cell of its
@@ -108,55 +78,20 @@ struct Board {
 struct DrawnFrame {
   size_t draws = 0;
   size_t triangles = 0;
-  double presentMs = 0;  // of the frame's time, Present's (the renderer finishing and the copy to the screen)
 };
 
-DrawnFrame DrawBoard(Device& device, Board& board, const std::vector<LoadedModel>& models, FontId font,
-                     TextureId smoke, TextureId water, uint32_t clockMs) {
-  DrawnFrame counted;
+// One frame of the board through the program's own scene renderer.
+DrawnFrame DrawBoard(Device& device, const scene::SceneRenderer& renderer, Board& board,
+                     const std::vector<std::vector<size_t>>& triangles, uint32_t clockMs) {
   const scene::Frame frame = scene::BuildCampaignFrame(board.scene, board.data, clockMs);
-  device.Clear(scene::CLEAR_COLOUR, 1.0f);
-  if (device.BeginScene()) {
-    device.SetLight(frame.light);
-    device.SetLighting(true);
-    device.SetAmbient(scene::AMBIENT_COLOUR);
-    device.SetTransform(TransformKind::World, MatrixIdentity());
-    device.SetTransform(TransformKind::View, frame.view);
-    device.SetTransform(TransformKind::Projection, frame.projection);
-    for (const scene::PlacedModel& placed : frame.models) {
-      device.SetTransform(TransformKind::World, scene::ModelWorld(placed));
-      const LoadedModel& model = models[static_cast<size_t>(placed.mesh)];
-      for (uint32_t i = 0; i < model.materials.size(); ++i) {
-        device.SetMaterial(model.materials[i]);
-        device.SetTexture(model.textures[i]);
-        device.DrawSubset(model.mesh, i);
-        ++counted.draws;
-        counted.triangles += model.triangles[i];
-      }
-    }
-    device.SetLighting(false);
-    device.SetZWrite(false);
-    for (const scene::EffectDraw& effect : frame.effects) {
-      device.SetTexture(effect.texture == scene::EffectTexture::Water ? water : smoke);
-      device.SetDestBlend(effect.destBlend);
-      device.SetTransform(TransformKind::World, effect.world);
-      FanVertex quad[4];
-      std::copy(effect.quad.begin(), effect.quad.end(), quad);
-      device.DrawFan(quad);
-      device.SetDestBlend(DestBlend::InvSrcAlpha);
-      ++counted.draws;
-    }
-    device.SetZWrite(true);
-    for (const scene::OverlayText& text : frame.overlay) {
-      device.DrawText(font, text.rect, platform::Cp932ToUtf8(text.text), text.align, scene::OVERLAY_COLOUR);
-      ++counted.draws;
-    }
-    device.EndScene();
+  renderer.RenderFrame(device, frame);
+  DrawnFrame counted;
+  for (const scene::PlacedModel& placed : frame.models) {
+    const std::vector<size_t>& subsets = triangles[static_cast<size_t>(placed.mesh)];
+    counted.draws += subsets.size();
+    for (size_t count : subsets) counted.triangles += count;
   }
-  QElapsedTimer present;
-  present.start();
-  device.Present();
-  counted.presentMs = static_cast<double>(present.nsecsElapsed()) / 1e6;
+  counted.draws += frame.effects.size() + frame.overlay.size();
   return counted;
 }
 
@@ -179,9 +114,12 @@ int main(int argc, char** argv) {
   sinceStart.start();
   int frames = 300;
   bool heapTuning = true;
+  QString picture;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
     if (std::strcmp(argv[i], "--no-heap-tuning") == 0) heapTuning = false;
+    if (std::strcmp(argv[i], "--picture") == 0 && i + 1 < argc)
+      picture = QString::fromStdString(std::filesystem::absolute(argv[++i]).string());
   }
   if (heapTuning) shell::KeepFreedHeap();
   std::filesystem::current_path(KAELMOOR4_FOLDER);
@@ -189,22 +127,17 @@ int main(int argc, char** argv) {
 
   // The program's own start-up, up to its first frame on the screen.
   shell::GameFrame program(game::RunGameTick);
+  const double beforeStartMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
   if (!program.Start()) return 1;
+  const double startMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6 - beforeStartMs;
   shell::FrameView& view = *program.Window()->View();
   while (!(view.Scene().isExposed() && view.FramesDrawn() > 0)) QTest::qWait(1);
   const double startUpMs = static_cast<double>(sinceStart.nsecsElapsed()) / 1e6;
 
-  // Then the full board, frame after frame, as fast as they come.
-  Device& device = *view.Device();
-  const std::vector<LoadedModel> models = LoadModels(device);
-  std::string error;
-  auto textureOf = [&](const char* file, int32_t size) {
-    auto image = platform::image::LoadTextureFile(file, size, size, 0, &error);
-    return image ? device.CreateTexture(*image) : 0;
-  };
-  const TextureId water = textureOf("data\\Water.bmp", 64);
-  const TextureId smoke = textureOf("data\\Smoke.png", 256);
-  const FontId font = device.CreateFont({11, 11, "IPA Gothic"});
+  // Then the full board, frame after frame, as fast as they come, drawn
+  // with the models, textures and font that the start-up loaded.
+  const scene::SceneRenderer& renderer = *program.Renderer();
+  const std::vector<std::vector<size_t>> triangles = CountTriangles();
   Board board;
 
   // Every frame draws the board from now on, the timer's as well as ours.
@@ -212,9 +145,9 @@ int main(int argc, char** argv) {
   QElapsedTimer clock;
   clock.start();
   view.SetFrameDrawing([&](Device& on) {
-    drawn = DrawBoard(on, board, models, font, smoke, water, static_cast<uint32_t>(clock.elapsed()));
+    drawn = DrawBoard(on, renderer, board, triangles, static_cast<uint32_t>(clock.elapsed()));
   });
-  std::vector<double> times, presents;
+  std::vector<double> times;
   double cpuStart = 0;
   for (int i = 0; i < frames + 10; ++i) {
     if (i == 10) cpuStart = ProcessCpuMs();
@@ -223,21 +156,22 @@ int main(int argc, char** argv) {
     view.RenderFrame();
     if (i >= 10) {  // after a warm-up
       times.push_back(static_cast<double>(frameTime.nsecsElapsed()) / 1e6);
-      presents.push_back(drawn.presentMs);
     }
     QCoreApplication::processEvents();
   }
   const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(frames);
   const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
-  std::printf("start-up to the first frame on the screen: %.0f ms\n", startUpMs);
+  std::printf("start-up to the first frame on the screen: %.0f ms (of which the frame's start-up, with the "
+              "device and the loading of the scene: %.0f ms)\n",
+              startUpMs, startMs);
   std::printf("play board, %d units, %zu draw calls, %zu triangles, %d x %d, heap tuning %s, %d frames:\n",
               program.Data().edition->unitCount, drawn.draws, drawn.triangles, view.width(), view.height(),
               heapTuning ? "on" : "off", frames);
   std::printf("  frame: mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", mean,
               Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0));
-  std::printf("  of which Present: median %.2f ms\n", Percentile(presents, 0.5));
   std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
+  if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
   program.Shutdown();
   return 0;
 }

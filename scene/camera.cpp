@@ -73,8 +73,9 @@ Camera SetupCamera(SceneData& scene, int32_t viewMode, int32_t cursorX, int32_t 
 
 render::DirectionalLight SetupLight(uint32_t clockMs) {
   // One reading serves both components (the original read the clock for
-  // each, at most a millisecond apart).
-  const float angle = static_cast<float>(clockMs) / 2000.0f;
+  // each, at most a millisecond apart). The quotient is rounded once to a
+  // float: past 2^24 ms the clock itself does not fit one.
+  const float angle = static_cast<float>(clockMs / 2000.0);
   render::DirectionalLight light;
   light.diffuse = {1.0f, 1.0f, 1.0f, 1.0f};
   light.direction = render::Vec3Normalize(Vec3{std::sin(angle), 0.0f, std::cos(angle)});

@@ -90,7 +90,8 @@ void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMo
       marker.pitch = tilt;
       marker.roll = 0.0f;
     } else if (unit.kind != KIND_BASE) {
-      const float q = static_cast<float>(clockMs) / 100.0f;
+      // The quotient rounded once to a float (the clock itself does not fit one past 2^24 ms).
+      const float q = static_cast<float>(clockMs / 100.0);
       model.y = static_cast<float>(model.y + 0.8 * std::sin(q));
     }
   }

@@ -51,11 +51,16 @@ void SceneRenderer::ShowMessage(std::string_view text, MessageIcon icon) {
 
 int32_t SceneRenderer::LoadTexture(TextureId& texture, std::string_view file, int32_t width, int32_t height,
                                    uint32_t colourKey, Device& device) {
-  texture = 0;
+  // One mip level, as the original loaded the effects' pictures.
+  texture = TextureFromFile(file, width, height, colourKey, 1, device);
+  return texture != 0 ? SCENE_OK : SCENE_FAIL;
+}
+
+TextureId SceneRenderer::TextureFromFile(std::string_view file, int32_t width, int32_t height, uint32_t colourKey,
+                                         uint32_t mipLevels, Device& device) const {
   std::optional<platform::image::Image> image =
       platform::image::LoadTextureFile(file, width, height, colourKey, nullptr, folder_);
-  if (image) texture = device.CreateTexture(*image);
-  return texture != 0 ? SCENE_OK : SCENE_FAIL;
+  return image ? device.CreateTexture(*image, mipLevels) : 0;
 }
 
 int32_t SceneRenderer::LoadMesh(std::string_view file, MeshEntry& entry, Device& device) {
@@ -78,9 +83,11 @@ int32_t SceneRenderer::LoadMesh(std::string_view file, MeshEntry& entry, Device&
     const platform::model::MeshMaterial& material = data->materials[i];
     entry.materials[i] = MaterialOf(material);
     if (material.textureFile.empty()) continue;
-    // Named as stored in the model, relative to the current folder (not to the model's).
-    if (LoadTexture(entry.textures[i], material.textureFile, 0, 0, 0, device) == SCENE_OK) continue;
-    if (LoadTexture(entry.textures[i], OneFolderUp(material.textureFile), 0, 0, 0, device) == SCENE_OK) continue;
+    // Named as stored in the model, relative to the current folder (not to the
+    // model's), with the whole mipmap chain as the original's plain loader made it.
+    entry.textures[i] = TextureFromFile(material.textureFile, 0, 0, 0, 0, device);
+    if (entry.textures[i] == 0) entry.textures[i] = TextureFromFile(OneFolderUp(material.textureFile), 0, 0, 0, 0, device);
+    if (entry.textures[i] != 0) continue;
     ShowMessage(game::FormatText("Xファイル『%s』で指定されたテクスチャマップファイル『%s』が見つかりませんでした。"_sj,
                                  std::string(file).c_str(), material.textureFile.c_str()),
                 MessageIcon::None);

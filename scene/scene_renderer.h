@@ -76,6 +76,10 @@ class SceneRenderer {
 
  private:
   void ShowMessage(std::string_view text, MessageIcon icon);
+  // A texture from a file with at most mipLevels levels (0: the whole chain); 0 when it does not load.
+  platform::render::TextureId TextureFromFile(std::string_view file, int32_t width, int32_t height,
+                                              uint32_t colourKey, uint32_t mipLevels,
+                                              platform::render::Device& device) const;
 
   const RenderEdition& edition_;
   SceneMessages& messages_;

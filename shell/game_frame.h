@@ -63,6 +63,8 @@ class GameFrame {
   game::GameData& Data() { return data_; }
   QtHost& Host() { return host_; }
   scene::SceneData& Scene() { return *scene_; }
+  // What the frames are drawn with; nullptr for an edition without one.
+  const scene::SceneRenderer* Renderer() const { return renderer_ ? &*renderer_ : nullptr; }
   media::GameMusic& Music() { return music_; }
   // The tables of the dormant scenario editor (command 300).
   ScenarioTables& Scenario() { return *scenario_; }

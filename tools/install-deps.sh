@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libqt6opengl6-dev qt6-multimedia-dev
+  qt6-base-dev libqt6opengl6-dev
   libgl1-mesa-dri libgl-dev xvfb xauth
-  libassimp-dev libpng-dev libjpeg62-turbo-dev zlib1g-dev
+  libpng-dev libjpeg62-turbo-dev zlib1g-dev
   libfluidsynth-dev timgm6mb-soundfont libpulse-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev ffmpeg
   fonts-ipafont-gothic fonts-ipafont-mincho

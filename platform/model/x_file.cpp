@@ -150,15 +150,14 @@ class MeshBuilder {
     for (const XObject& child : object.children) CollectMaterials(child);
   }
 
-  // Material { face colour RGBA; power; specular RGB; emissive RGB; [TextureFilename { "name"; }] }
+  // Material { face colour RGBA; power; specular RGB; emissive RGB; [TextureFilename { "name"; }] },
+  // or a reference to one by its name.
   bool ReadMaterial(const XObject& entry, MeshMaterial& material) {
     const XObject* object = &entry;
     if (entry.IsReference()) {
       auto found = namedMaterials_.find(entry.name);
       if (found == namedMaterials_.end()) return Fail("a material list names an unknown material " + entry.name);
       object = found->second;
-    } else if (entry.type != "Material") {
-      return true;
     }
     Members in(object->numbers);
     double power;

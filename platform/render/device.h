@@ -56,7 +56,9 @@ class Device {
   virtual ~Device() = default;
 
   // Resources.
-  virtual TextureId CreateTexture(const image::Image& image) = 0;  // 0 on failure
+  // 0 on failure. mipLevels as the original loader took them: 0 for the
+  // whole mipmap chain, else at most that many levels (1: the picture alone).
+  virtual TextureId CreateTexture(const image::Image& image, uint32_t mipLevels = 0) = 0;
   virtual MeshId CreateMesh(const model::MeshData& mesh) = 0;      // 0 on failure
   virtual FontId CreateFont(const FontDesc& desc) = 0;             // 0 on failure
   virtual void ReleaseTexture(TextureId texture) = 0;

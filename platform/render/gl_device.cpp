@@ -12,6 +12,7 @@
 #include "platform/render/d3dx_math.h"
 #include "platform/render/gl_program.h"
 #include "platform/render/gl_text.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/resource_checks.h"
 
 namespace platform::render {
@@ -94,15 +95,23 @@ class GlDevice final : public Device {
     program_.Release(gl_);
   }
 
-  TextureId CreateTexture(const image::Image& image) override {
+  TextureId CreateTexture(const image::Image& image, uint32_t mipLevels) override {
     if (!IsValidImage(image)) return 0;
     GLuint texture = 0;
     gl_.glGenTextures(1, &texture);
     gl_.glBindTexture(GL_TEXTURE_2D, texture);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // The mipmap chain, made here: the renderer's own would draw each level.
     gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      image.rgba.data());
-    gl_.glGenerateMipmap(GL_TEXTURE_2D);
+    GLint level = 0;
+    for (image::Image picture = image;
+         (picture.width > 1 || picture.height > 1) && (mipLevels == 0 || static_cast<uint32_t>(level) + 1 < mipLevels);) {
+      picture = HalvePicture(picture);
+      gl_.glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, picture.rgba.data());
+    }
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const TextureId id = nextHandle_++;

@@ -31,17 +31,27 @@ std::vector<RecordedCall> RecordingDevice::Draws() const {
   return draws;
 }
 
-const image::Image* RecordingDevice::Texture(TextureId texture) const { return Find(textures_, texture); }
+const image::Image* RecordingDevice::Texture(TextureId texture) const {
+  const TextureRecord* record = Find(textures_, texture);
+  return record == nullptr ? nullptr : &record->image;
+}
+
+uint32_t RecordingDevice::MipLevels(TextureId texture) const {
+  const TextureRecord* record = Find(textures_, texture);
+  return record == nullptr ? 0 : record->mipLevels;
+}
 const model::MeshData* RecordingDevice::Mesh(MeshId mesh) const { return Find(meshes_, mesh); }
 const RecordingDevice::FontRecord* RecordingDevice::Font(FontId font) const { return Find(fonts_, font); }
 
-TextureId RecordingDevice::CreateTexture(const image::Image& image) {
+TextureId RecordingDevice::CreateTexture(const image::Image& image, uint32_t mipLevels) {
   TextureId texture = 0;
   if (!failures.textures && IsValidImage(image)) {
     texture = nextHandle_++;
-    textures_.emplace(texture, image);
+    textures_.emplace(texture, TextureRecord{image, mipLevels});
   }
-  Record(CallKind::CreateTexture).id = texture;
+  RecordedCall& call = Record(CallKind::CreateTexture);
+  call.id = texture;
+  call.subset = mipLevels;
   return texture;
 }
 

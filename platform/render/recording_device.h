@@ -55,7 +55,7 @@ struct RecordedCall {
   // The handle that a call names or a creation returned (0 when it failed):
   // texture, mesh or font by kind.
   uint32_t id = 0;
-  uint32_t subset = 0;             // DrawSubset
+  uint32_t subset = 0;             // DrawSubset; CreateTexture's mip levels
   uint32_t argb = 0;               // Clear, SetAmbient, DrawText
   float depth = 0;                 // Clear
   TransformKind transform{};       // SetTransform
@@ -88,6 +88,8 @@ class RecordingDevice : public Device {
 
   // The live resources by handle; nullptr once released or never made.
   const image::Image* Texture(TextureId texture) const;
+  // The mip levels a live texture was made with (0: the whole chain).
+  uint32_t MipLevels(TextureId texture) const;
   const model::MeshData* Mesh(MeshId mesh) const;
   struct FontRecord {
     int32_t height, weight;
@@ -96,7 +98,7 @@ class RecordingDevice : public Device {
   const FontRecord* Font(FontId font) const;
   size_t LiveResources() const { return textures_.size() + meshes_.size() + fonts_.size(); }
 
-  TextureId CreateTexture(const image::Image& image) override;
+  TextureId CreateTexture(const image::Image& image, uint32_t mipLevels = 0) override;
   MeshId CreateMesh(const model::MeshData& mesh) override;
   FontId CreateFont(const FontDesc& desc) override;
   void ReleaseTexture(TextureId texture) override;
@@ -127,7 +129,11 @@ class RecordingDevice : public Device {
   std::vector<RecordedCall> calls_;
   DeviceState state_;
   uint32_t nextHandle_ = 1;  // one sequence for every kind, so handles never repeat
-  std::map<TextureId, image::Image> textures_;
+  struct TextureRecord {
+    image::Image image;
+    uint32_t mipLevels;
+  };
+  std::map<TextureId, TextureRecord> textures_;
   std::map<MeshId, model::MeshData> meshes_;
   std::map<FontId, FontRecord> fonts_;
 };

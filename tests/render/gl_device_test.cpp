@@ -292,6 +292,34 @@ TEST_F(GlDevice, TextIsOpaqueWhiteAtItsRectangleLeftOrCentred) {
   EXPECT_NEAR(prompt.left() + prompt.right(), WIDTH, 4);  // centred
 }
 
+// A picture drawn into one pixel: its whole mipmap chain gives the mean of
+// all its texels, a texture of one level the texels at the pixel's centre.
+TEST_F(GlDevice, TexturesHaveTheWholeMipmapChainOrTheLevelsAskedFor) {
+  // White, with every fourth column black (the two middle columns white).
+  platform::image::Image stripes{64, 64, {}};
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) {
+      const uint8_t v = x % 4 == 1 ? 0 : 255;
+      stripes.rgba.insert(stripes.rgba.end(), {v, v, v, 255});
+    }
+  const TextureId chain = device.CreateTexture(stripes);
+  const TextureId single = device.CreateTexture(stripes, 1);
+  ASSERT_NE(chain, 0u);
+  ASSERT_NE(single, 0u);
+  device.SetLighting(false);
+  const float pixelX = 2.0f / WIDTH, pixelY = 2.0f / HEIGHT;
+  auto drawInPixel = [&](TextureId texture, int x) {
+    device.SetTexture(texture);
+    const float left = -1 + pixelX * static_cast<float>(x), top = 1 - pixelY * 60;
+    device.DrawFan(Fan(left, top, left + pixelX, top - pixelY, 0.5f, 0xFFFFFFFF).vertices);
+  };
+  drawInPixel(chain, 40);
+  drawInPixel(single, 120);
+  const QImage picture = Finish("gl_device_mipmaps");
+  EXPECT_NEAR(picture.pixelColor(40, 60).red(), 191, 3);
+  EXPECT_EQ(picture.pixelColor(120, 60).red(), 255);
+}
+
 TEST_F(GlDevice, ReleasedResourcesDrawNothingOrWhite) {
   const TextureId black = device.CreateTexture(Solid(0, 0, 0, 255));
   const MeshId left = Mesh(Quad(-1, 1, 0, -1, 0.5f));

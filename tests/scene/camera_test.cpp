@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/d3dx_math.h"
 
 namespace {
@@ -78,6 +80,30 @@ TEST(Camera, LightTurnsWithTheClock) {
   EXPECT_EQ(later.direction.y, 0.0f);
   EXPECT_EQ(later.diffuse.r, 1.0f);
   EXPECT_EQ(later.diffuse.a, 1.0f);
+  // A clock past 2^24 ms: the quotient is rounded once to a float.
+  const uint32_t late = 16793055;
+  const float angle = static_cast<float>(late / 2000.0);
+  ASSERT_NE(angle, static_cast<float>(late) / 2000.0f);
+  const auto turned = scene::SetupLight(late);
+  EXPECT_FLOAT_EQ(turned.direction.x, std::sin(angle));
+  EXPECT_FLOAT_EQ(turned.direction.z, std::cos(angle));
+}
+
+// The view and projection matrices entry by entry, as the left-handed look-at
+// (up (0, 0, -1)) and the perspective of a quarter turn, 4:3, 1 to 1600 build them.
+TEST(Camera, OverviewViewAndProjectionMatrices) {
+  const scene::Camera camera = scene::CameraOf(0, 0, 0);
+  const float view[4][4] = {{-1, 0, 0, 0}, {0, 0, -1, 0}, {0, -1, 0, 0}, {150, 160, 375, 1}};
+  const float yScale = 2.41421356f;
+  const float depth = 1600.0f / 1599.0f;
+  const float projection[4][4] = {
+      {yScale * 0.75f, 0, 0, 0}, {0, yScale, 0, 0}, {0, 0, depth, 1}, {0, 0, -depth, 0}};
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) {
+      SCOPED_TRACE(r * 4 + c);
+      EXPECT_NEAR(camera.view.m[r][c], view[r][c], 1e-5f);
+      EXPECT_NEAR(camera.projection.m[r][c], projection[r][c], 1e-5f);
+    }
 }
 
 }  // namespace

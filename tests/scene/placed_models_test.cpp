@@ -167,6 +167,13 @@ TEST_F(PlacedModelsTest, BobbingFollowsTheClockButNotForBasesAndFighters) {
     EXPECT_FLOAT_EQ(Model().y, 1.0f);
     EXPECT_EQ(Marker().mesh, 0);  // and never a has-acted marker
   }
+  // Past 2^24 ms (4.7 hours of a machine's clock) the milliseconds no longer
+  // fit a float: the quotient is rounded once, not the clock and then the quotient.
+  const uint32_t late = 16793055;
+  const float q = static_cast<float>(late / 100.0);
+  ASSERT_NE(q, static_cast<float>(late) / 100.0f);
+  Place(Ship(), game::VIEW_OVERVIEW, late);
+  EXPECT_NEAR(Model().y, 1.0 + 0.8 * std::sin(q), 1e-5);
 }
 
 TEST_F(PlacedModelsTest, AFlyingAircraftTypeIsPlacedAtItsFlightPosition) {

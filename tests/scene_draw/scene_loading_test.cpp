@@ -8,6 +8,7 @@
 #include "../shell/save_test_folder.h"
 #include "game/cp932_literal.h"
 #include "platform/render/recording_device.h"
+#include "scene/first_edition_render.h"
 #include "scene/scene_renderer.h"
 #include "scene_files.h"
 
@@ -63,6 +64,7 @@ TEST_F(SceneLoadingTest, EveryModelInItsOrderThenTheEffectTextures) {
   EXPECT_EQ(board.textures[0], 0u);
   ASSERT_NE(board.textures[1], 0u);
   EXPECT_EQ(device.Texture(board.textures[1])->width, 2);
+  EXPECT_EQ(device.MipLevels(board.textures[1]), 0u);  // the whole mipmap chain
 
   // The effect textures at their sizes (the small pictures padded), the
   // black of EPhal.bmp turned transparent by its colour key.
@@ -72,6 +74,7 @@ TEST_F(SceneLoadingTest, EveryModelInItsOrderThenTheEffectTextures) {
     ASSERT_NE(texture, nullptr) << i;
     EXPECT_EQ(texture->width, sizes[i][0]);
     EXPECT_EQ(texture->height, sizes[i][1]);
+    EXPECT_EQ(device.MipLevels(renderer.Texture(i)), 1u);  // the picture alone, no smaller levels
   }
   EXPECT_EQ(renderer.EffectTextureOf(EffectTexture::Water), renderer.Texture(0));
   EXPECT_EQ(renderer.EffectTextureOf(EffectTexture::Smoke), renderer.Texture(1));
@@ -181,6 +184,40 @@ TEST_F(SceneLoadingTest, TheHudFontAndItsFailure) {
   EXPECT_EQ(messages.shown[0].caption, "Tarbeck");
   EXPECT_EQ(messages.shown[0].text, "D3DX文字オブジェクトを生成できませんでした。"_sj);
   EXPECT_EQ(messages.shown[0].icon, MessageIcon::Error);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace scene;
+using namespace scene_testing;
+using game::operator""_sj;
+
+// The first edition's 17 models in the folder itself under its own numbers,
+// its flash texture among the effect textures, its caption on a missing model.
+TEST(FirstEditionLoading, ItsModelsItsTexturesAndItsCaption) {
+  testing_support::TestFolder folder;
+  for (const ModelFile& model : FIRST_EDITION_MODEL_FILES)
+    WriteGameFile(folder.path(), model.file, XFileText({{MeshRed(model.mesh), 1, 1, 1, ""}}));
+  for (const TextureFile& texture : FIRST_EDITION_TEXTURE_FILES)
+    WriteGameFile(folder.path(), texture.file, BmpBytes(0xFFFFFF));
+  RecordedMessages messages;
+  platform::render::RecordingDevice device;
+  SceneRenderer renderer{FIRST_EDITION_RENDER, messages, folder.path()};
+  ASSERT_EQ(renderer.LoadModels(device), SCENE_OK);
+  for (int32_t mesh = 1; mesh < MESH_TABLE_SIZE_V1; ++mesh)
+    EXPECT_FLOAT_EQ(renderer.Mesh(mesh).materials.at(0).diffuse.r, MeshRed(mesh)) << mesh;
+  const auto* flash = device.Texture(renderer.EffectTextureOf(EffectTexture::Flash));
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->width, 64);
+
+  std::filesystem::remove(folder.path() / "world.x");
+  SceneRenderer missing{FIRST_EDITION_RENDER, messages, folder.path()};
+  EXPECT_EQ(missing.LoadModels(device), SCENE_FAIL);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].caption, "Ostrevan");
+  EXPECT_EQ(messages.shown[0].text, "Xファイル『world.x』が見つかりませんでした。"_sj);
 }
 
 }  // namespace

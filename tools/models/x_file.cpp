@@ -69,9 +69,9 @@ std::string XFileText(const std::string& meshName, const MeshBuilder& mesh) {
     out += "   ";
     Rgb(out, m.emissive);
     if (!m.texture.empty()) {
-      std::string escaped;
-      for (char c : m.texture) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
-      out += "   TextureFilename {\n    \"" + escaped + "\";\n   }\n";
+      // Stored as the game names it, one backslash a folder: the loader
+      // takes the string as it stands.
+      out += "   TextureFilename {\n    \"" + m.texture + "\";\n   }\n";
     }
     out += "  }\n";
   }
