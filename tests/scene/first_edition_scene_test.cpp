@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "first_edition/constants_v1.h"
 #include "first_edition/edition_v1.h"
 #include "first_edition/order_of_battle_v1.h"
@@ -100,6 +102,32 @@ TEST(FirstEditionScene, TheFrameDrawsUnitsByStatusMarkersAlwaysAndTheFlashLast) 
 
   data.stateAtTick = first_edition::STATE_ENDED;
   EXPECT_TRUE(scene::BuildFirstEditionFrame(scene, data, 0).overlay.empty());
+}
+
+// Its boards, cursor, surroundings and has-acted marker under its own numbers;
+// it has no peace board, so asking for one leaves the board as it was.
+TEST(FirstEditionScene, BoardsCursorAndMarkerByItsOwnNumbers) {
+  scene::SceneData scene;
+  scene::PlaceStartUpModelsV1(scene);
+  EXPECT_EQ(scene.boardModels[0].mesh, scene::MESH_V1_TITLE);
+  EXPECT_EQ(scene.boardModels[0].x, 150.0f);
+  EXPECT_EQ(scene.cursorModels[0].mesh, scene::MESH_V1_CURSOR);
+  EXPECT_EQ(scene.cursorModels[1].mesh, scene::MESH_V1_WORLD);
+  const std::pair<game::Board, int32_t> boards[] = {{game::Board::Map, scene::MESH_V1_BOARD},
+                                                    {game::Board::MajorVictory, scene::MESH_V1_RESULT_DECISIVE},
+                                                    {game::Board::MinorVictory, scene::MESH_V1_RESULT_WIN},
+                                                    {game::Board::Defeat, scene::MESH_V1_RESULT_LOSS},
+                                                    {game::Board::Peace, scene::MESH_V1_RESULT_LOSS}};
+  for (const auto& [board, mesh] : boards) {
+    scene::ShowBoardV1(scene, board);
+    EXPECT_EQ(scene.boardModels[0].mesh, mesh);
+  }
+
+  game::GameData data = NewGameV1();
+  data.units[11].control |= game::CONTROL_ACTED;
+  scene::RebuildPlacedModelsV1(scene, data, 0);
+  EXPECT_EQ(scene.actedMarkerModels[11].mesh, scene::MESH_V1_MOVEEND);
+  EXPECT_EQ(scene.actedMarkerModels[0].mesh, 0);
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ TEST_F(PanelsTest, TheTargetPanelIsLeftOutForUnreportedEnemiesAndUnitsOffTheBoar
   EXPECT_EQ(UnitPanels(*data, -1, 10).size(), 7u);
   EXPECT_TRUE(UnitPanels(*data, -1, -1).empty());
   EXPECT_EQ(UnitPanels(*data, 10, 10).size(), 9u);
+  // A row that names no unit shows no panel (it would read past the unit table).
+  EXPECT_TRUE(UnitPanels(*data, game::UNIT_COUNT, -2).empty());
+  EXPECT_EQ(UnitPanels(*data, -2, 10).size(), 7u);
+  EXPECT_EQ(UnitPanels(*data, 2, game::UNIT_COUNT).size(), 9u);
 }
 
 }  // namespace
