@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/files/game_path.h"
+#include "platform/text/cp932.h"
 
 namespace media {
 
@@ -21,7 +22,8 @@ int32_t CDXAudio::Init() {
   if (!performance_) return 0;
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::current_path(error);
-  if (error || folder.empty() || folder.native().size() > kMaxPathBytes) return 0;
+  // The original read the folder as bytes of the game's code page.
+  if (error || folder.empty() || platform::Utf8ToCp932(folder.string()).size() > kMaxPathBytes) return 0;
   searchFolder_ = folder;
   return 1;
 }

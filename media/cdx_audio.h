@@ -39,8 +39,8 @@ class CDXAudio {
 
   // Opens the performance and takes the current folder as the folder that
   // relative paths are looked up in. 0 when there is no performance or the
-  // current folder cannot be read, is empty or longer than 260 bytes; what
-  // was made before stays until Shutdown.
+  // current folder cannot be read, is empty or longer than 260 bytes of the
+  // game's code page; what was made before stays until Shutdown.
   virtual int32_t Init();
   // Stops that segment's playbacks, or that one playback, at once.
   virtual HResult StopSegment(const Segment* segment);

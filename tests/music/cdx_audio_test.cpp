@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "music_fixture.h"
 #include "platform/audio/mixed_output.h"
+#include "platform/text/cp932.h"
 
 namespace {
 
@@ -114,17 +117,33 @@ TEST_F(CDXAudioTest, RelativePathsResolveAgainstTheFolderCurrentAtInit) {
   EXPECT_NE(segment, nullptr);  // a failed load keeps what was there
 }
 
-TEST_F(CDXAudioTest, InitFailsInAFolderOfMoreThan260Bytes) {
-  std::filesystem::path deep = folder_.path();
-  while (deep.native().size() <= 260) deep /= std::string(40, 'd');
-  std::filesystem::create_directories(deep);
-  std::filesystem::current_path(deep);
-  PulledOutput output;
-  platform::audio::MidiSynth synth(output);
-  CDXAudio audio(synth);
-  EXPECT_EQ(audio.Init(), 0);
-  std::shared_ptr<Segment> segment;
-  EXPECT_EQ(audio.LoadMidi(&segment, "rbutai.mid"), 0);
+// The folder is measured as the original read it, in bytes of the game's
+// code page: a name of Japanese letters is shorter there than on this system.
+TEST_F(CDXAudioTest, InitFailsInAFolderOfMoreThan260BytesOfTheGamesCodePage) {
+  struct Case {
+    std::string name;  // UTF-8
+    int32_t init;
+  };
+  for (const Case& c : {Case{std::string(40, 'd'), 0}, Case{"航空母艦", 1}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::path deep = folder_.path() / "deep";
+    auto cp932Bytes = [](const std::filesystem::path& path) { return platform::Utf8ToCp932(path.string()).size(); };
+    while (cp932Bytes(deep / c.name) <= 260) deep /= c.name;
+    if (c.init == 0) deep /= c.name;
+    ASSERT_GT(deep.native().size(), 260u);
+    std::filesystem::create_directories(deep);
+    std::filesystem::current_path(deep);
+    const auto tune = ShortTune(1);
+    std::ofstream(deep / "rbutai.mid", std::ios::binary).write(reinterpret_cast<const char*>(tune.data()),
+                                                                 static_cast<std::streamsize>(tune.size()));
+    PulledOutput output;
+    platform::audio::MidiSynth synth(output);
+    CDXAudio audio(synth);
+    EXPECT_EQ(audio.Init(), c.init);
+    std::shared_ptr<Segment> segment;
+    EXPECT_EQ(audio.LoadMidi(&segment, "rbutai.mid"), c.init);
+    std::filesystem::current_path(folder_.path());
+  }
 }
 
 }  // namespace
