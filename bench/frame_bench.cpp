@@ -102,6 +102,18 @@ double ProcessCpuMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The process's resident memory (VmRSS), in MB.
+double ResidentMb() {
+  std::FILE* status = std::fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  long kb = 0;
+  while (std::fgets(line, sizeof line, status))
+    if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
+  std::fclose(status);
+  return static_cast<double>(kb) / 1024.0;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
   return values[static_cast<size_t>(fraction * static_cast<double>(values.size() - 1))];
@@ -172,6 +184,17 @@ int main(int argc, char** argv) {
   std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
   if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
+
+  // The music as the first click starts it (the synthesiser with its sound
+  // font, both players), then a second of the board: the resident memory.
+  program.Music().InitBackground("data\\rbutai.mid");
+  program.Music().PlayBackground();
+  program.Music().StartLooping();
+  for (int i = 0; i < 45; ++i) {
+    view.RenderFrame();
+    QTest::qWait(static_cast<int>(TIMER_PERIOD_MS));
+  }
+  std::printf("resident memory with the board drawn and the music playing: %.0f MB\n", ResidentMb());
   program.Shutdown();
   return 0;
 }

@@ -20,10 +20,13 @@ CXX=clang++-14 CC=clang-14 cmake -S . -B build-fuzz -G Ninja -DKAELMOOR_FUZZ=ON 
 cmake --build build-fuzz --target "${readers[@]/%/_fuzzer}"
 source tools/sanitizer/environment.sh
 
+# The picture decoders take pictures up to 16384 x 16384 (1 GiB of RGBA), which
+# a short file may declare: the limit leaves room for one of them under the
+# sanitizers.
 fuzz() {
   local reader="$1" corpus="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
   mkdir -p "$corpus" "$findings"
-  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/"
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -artifact_prefix="$findings/"
                  -print_final_stats=1)
   [ -f "fuzz/$reader.dict" ] && options+=(-dict="fuzz/$reader.dict")
   case "$reader" in

@@ -1,28 +1,47 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything with warnings as errors,
-# plays 1,000 seeded games under the sanitizers and runs every test (window
-# tests under a virtual X server).
+# Installs what the build needs and checks everything, each step timed:
+#  1. builds everything with warnings as errors and runs every test (window
+#     tests under a virtual X server);
+#  2. builds everything again with AddressSanitizer and
+#     UndefinedBehaviorSanitizer (build-asan/), plays 1,000 seeded games of
+#     each edition checked after every tick, decodes the films with damaged
+#     copies of them, and runs every test again, with
+#     the leak check (tools/sanitizer/) except in the window tests: the X,
+#     D-Bus and Mesa libraries under Qt keep memory they never free, and their
+#     unloaded modules cannot be named in a suppression;
+#  3. fuzzes every reader of outside input for a minute, all at once
+#     (tools/fuzz.sh, build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
-cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
-cmake --build build -j "$(nproc)"
+jobs="$(nproc)"
+started=$SECONDS
+step() { echo "== $1 (at $(((SECONDS - started) / 60))m$(((SECONDS - started) % 60))s)"; }
+run_tests() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$@" --output-on-failure --timeout 300 -j "$jobs"; }
 
-# 1,000 seeded random games of each edition under AddressSanitizer and
-# UndefinedBehaviorSanitizer, each to the verdict (or a stall, or the tick
-# limit, which fails): only the headless runner is built, in a build folder of
-# its own.
-cmake -S . -B build-asan -G Ninja -DKAELMOOR_WERROR=ON -DKAELMOOR_SANITIZE=ON -DBUILD_TESTING=OFF \
-  -DKAELMOOR_BENCH=OFF
-cmake --build build-asan -j "$(nproc)" --target kaelmoor4_headless
-timeout 1800 build-asan/tools/headless/kaelmoor4_headless --games 1000 --seed 1 --max-ticks 400000 | tail -n 1
-timeout 1800 build-asan/tools/headless/kaelmoor4_headless --edition kaelmoor --games 1000 --seed 1 --max-ticks 400000 |
-  tail -n 1
+step "build"
+cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
+cmake --build build -j "$jobs"
+step "tests"
+run_tests build
+
+step "sanitizer build"
+cmake -S . -B build-asan -G Ninja -DKAELMOOR_WERROR=ON -DKAELMOOR_SANITIZE=ON -DKAELMOOR_BENCH=OFF
+cmake --build build-asan -j "$jobs"
+source tools/sanitizer/environment.sh
+step "sanitizer games"
+for edition in kaelmoor4 kaelmoor; do
+  timeout 1800 build-asan/tools/soak/kaelmoor_soak --edition "$edition" --games 1000 --seed 1 --jobs "$jobs" | tail -n 5
+done
 # The films through the decoder under the same sanitizers, each with 100
 # damaged copies.
-cmake --build build-asan -j "$(nproc)" --target film_check kaelmoor_films
 timeout 900 build-asan/tools/films/film_check --damaged 100 --seed 1 build-asan/films/*.wmv | tail -n 1
+step "sanitizer tests"
+run_tests build-asan -LE window
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window
 
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build --output-on-failure --timeout 300 -j "$(nproc)"
+step "fuzzing"
+bash tools/fuzz.sh 60
+step "done"
