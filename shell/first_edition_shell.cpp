@@ -5,6 +5,7 @@
 #include "first_edition/constants_v1.h"
 #include "first_edition/edition_v1.h"
 #include "game_frame.h"
+#include "scene/first_edition_render.h"
 #include "scene/first_edition_scene.h"
 #include "shell_edition.h"
 #include "slot_commands.h"

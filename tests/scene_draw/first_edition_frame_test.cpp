@@ -12,6 +12,7 @@
 #include "first_edition/order_of_battle_v1.h"
 #include "platform/render/d3dx_math.h"
 #include "platform/render/recording_device.h"
+#include "scene/first_edition_render.h"
 #include "scene/first_edition_scene.h"
 #include "scene/scene_renderer.h"
 #include "scene_files.h"
