@@ -1,7 +1,6 @@
 #include "first_edition_scene.h"
 
 #include <array>
-#include <algorithm>
 
 #include "campaign_scene.h"
 #include "first_edition/constants_v1.h"
@@ -75,18 +74,6 @@ EffectDraw FlashBillboardV1(const PlacedModel& record, const SceneData& scene) {
                                                                 scene.cameraPitch * DEG_TO_RAD, 0.0f)),
       render::MatrixTranslation(record.x, record.y, record.z));
   return draw;
-}
-
-void DrawFlashBillboardV1(render::Device& device, render::TextureId flashTexture, const PlacedModel& record,
-                          const SceneData& scene) {
-  const EffectDraw flash = FlashBillboardV1(record, scene);
-  device.SetDestBlend(flash.destBlend);
-  device.SetTexture(flashTexture);
-  device.SetTransform(render::TransformKind::World, flash.world);
-  render::FanVertex quad[4];
-  std::copy(flash.quad.begin(), flash.quad.end(), quad);
-  device.DrawFan(quad);
-  device.SetDestBlend(render::DestBlend::InvSrcAlpha);
 }
 
 Frame BuildFirstEditionFrame(SceneData& scene, game::GameData& data, uint32_t clockMs) {

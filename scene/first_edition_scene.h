@@ -59,10 +59,6 @@ void RebuildPlacedModelsV1(SceneData& scene, game::GameData& data, uint32_t cloc
 // edge is centred on the record's position, turned toward the camera and
 // added to what lies behind it.
 EffectDraw FlashBillboardV1(const PlacedModel& record, const SceneData& scene);
-// Draws it: the destination blend one and the flash texture, its world, its
-// fan, then the destination blend back to inverse source alpha.
-void DrawFlashBillboardV1(platform::render::Device& device, platform::render::TextureId flashTexture,
-                          const PlacedModel& record, const SceneData& scene);
 
 // The frame of the current game state: the range markers in every frame,
 // every unit whose status is not 0, no effects but the flash over unit 0,

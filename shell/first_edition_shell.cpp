@@ -5,6 +5,7 @@
 #include "first_edition/constants_v1.h"
 #include "first_edition/edition_v1.h"
 #include "game_frame.h"
+#include "scene/first_edition_render.h"
 #include "scene/first_edition_scene.h"
 #include "shell_edition.h"
 #include "slot_commands.h"
@@ -44,8 +45,8 @@ const ShellEdition FIRST_EDITION_SHELL{
     .placeStartUpModels = scene::PlaceStartUpModelsV1,
     .showBoard = scene::ShowBoardV1,
     .rebuildPlacedModels = scene::RebuildPlacedModelsV1,
-    .render = nullptr,
-    .buildFrame = nullptr,
+    .render = &scene::FIRST_EDITION_RENDER,
+    .buildFrame = scene::BuildFirstEditionFrame,
     .musicFile = "rbutai.mid",
     .movies = &media::FIRST_EDITION_MOVIES,
     .dispatchCommand = DispatchCommandV1,

@@ -9,7 +9,6 @@
 #include "first_edition/edition_v1.h"
 #include "first_edition/order_of_battle_v1.h"
 #include "game/cp932_literal.h"
-#include "platform/render/recording_device.h"
 
 namespace {
 
@@ -21,54 +20,6 @@ game::GameData NewGameV1() {
   first_edition::UseFirstEdition(data);
   first_edition::BuildOrderOfBattleV1(data);
   return data;
-}
-
-TEST(FirstEditionScene, TheFlashIsDrawnAddedOverUnitZeroFacingTheCamera) {
-  scene::SceneData scene;
-  scene::PlacedModel record{};
-  record.x = 20;
-  record.y = 1;
-  record.z = 100;
-  RecordingDevice device;
-  const TextureId flash = 7;
-  scene::DrawFlashBillboardV1(device, flash, record, scene);
-
-  const std::vector<RecordedCall>& calls = device.Calls();
-  ASSERT_EQ(calls.size(), 5u);
-  EXPECT_EQ(calls[0].kind, CallKind::SetDestBlend);
-  EXPECT_EQ(calls[1].kind, CallKind::SetTexture);
-  EXPECT_EQ(calls[2].kind, CallKind::SetTransform);
-  EXPECT_EQ(calls[2].transform, TransformKind::World);
-  ASSERT_EQ(calls[3].kind, CallKind::DrawFan);
-  const DeviceState& atDraw = calls[3].state;
-  EXPECT_EQ(atDraw.destBlend, DestBlend::One);
-  EXPECT_EQ(atDraw.texture, flash);
-  // Camera straight ahead: scaled by 0.8 across and up, moved to the record.
-  const float expected[4][4] = {{0.8f, 0, 0, 0}, {0, 0.8f, 0, 0}, {0, 0, 1, 0}, {20, 1, 100, 1}};
-  for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(atDraw.world.m[r][c], expected[r][c], 1e-6) << r << c;
-  const std::array<FanVertex, 4> quad{{{-10, 20, 0, 0xFFFFFFFF, 0, 0.0078125f},
-                                       {10, 20, 0, 0xFFFFFFFF, 1, 0.0078125f},
-                                       {10, 0, 0, 0xFFFFFFFF, 1, 1},
-                                       {-10, 0, 0, 0xFFFFFFFF, 0, 1}}};
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(calls[3].fan[i].x, quad[i].x);
-    EXPECT_EQ(calls[3].fan[i].y, quad[i].y);
-    EXPECT_EQ(calls[3].fan[i].argb, quad[i].argb);
-    EXPECT_EQ(calls[3].fan[i].u, quad[i].u);
-    EXPECT_EQ(calls[3].fan[i].v, quad[i].v);
-  }
-  EXPECT_EQ(calls[4].kind, CallKind::SetDestBlend);
-  EXPECT_EQ(device.State().destBlend, DestBlend::InvSrcAlpha);
-
-  // A camera turned a quarter: the square's width now runs along -z.
-  scene.cameraYaw = 90;
-  device.ForgetCalls();
-  scene::DrawFlashBillboardV1(device, flash, record, scene);
-  const Matrix& turned = device.Calls()[2].matrix;
-  EXPECT_NEAR(turned.m[0][0], 0, 1e-6);
-  EXPECT_NEAR(turned.m[0][2], -0.8f, 1e-6);
-  EXPECT_NEAR(turned.m[3][2], 100, 1e-6);
 }
 
 TEST(FirstEditionScene, TheFrameDrawsUnitsByStatusMarkersAlwaysAndTheFlashLast) {

@@ -105,6 +105,7 @@ TEST_F(PlacedModelsTest, HasActedMarkerOverTheCellByKindAndView) {
       {game::KIND_BASE, game::VIEW_OVERVIEW, 170, 20, -90},
       {game::KIND_CRUISER, game::VIEW_FOLLOW_HIGH, 165, 25, -45},
       {game::KIND_CARRIER, game::VIEW_FOLLOW_LOW, 165, 25, 0},
+      {game::KIND_CARRIER, 7, 165, 25, 0},  // another value: the overview's camera, but no tilt
       {game::KIND_BATTLESHIP, game::VIEW_OVERVIEW, 165, 35, -90},
       {42, game::VIEW_OVERVIEW, 165, 35, -90},  // an unknown kind is drawn as a battleship
       {game::KIND_TYPE99, game::VIEW_OVERVIEW, 153, 25, -90},

@@ -24,6 +24,8 @@
 #include "shell/game_text.h"
 #include "shell/movie_dialog.h"
 #include "support/film_files.h"
+#include "shell/window_metrics.h"
+#include "platform/render/d3dx_math.h"
 #include "window_driver.h"
 
 namespace {
@@ -72,16 +74,63 @@ class BoxAnswerer {
   QPointer<QMessageBox> answered_;
 };
 
+// The first edition's game folder (build/game/kaelmoor) as the current
+// folder of the test, its files linked into a fresh folder so that the slot
+// the test writes goes away with it.
+class InFirstEditionFolder {
+ public:
+  InFirstEditionFolder() : home_(std::filesystem::current_path()) {
+    for (const auto& entry : std::filesystem::directory_iterator(KAELMOOR_FIRST_EDITION_FOLDER)) {
+      const std::filesystem::path target = folder.path() / entry.path().filename();
+      if (entry.is_directory()) std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
+      else if (entry.path().filename() != "Pelloran.dat") std::filesystem::create_symlink(entry.path(), target);
+    }
+    std::filesystem::current_path(folder.path());
+  }
+  ~InFirstEditionFolder() { std::filesystem::current_path(home_); }
+
+  testing_support::TestFolder folder;
+
+ private:
+  std::filesystem::path home_;
+};
+
+// Where a point of a model's own space is drawn in the drawing area.
+QPoint DrawnAt(const scene::Frame& frame, const platform::render::Matrix& world, platform::render::Vec3 local) {
+  using platform::render::MatrixMultiply;
+  const platform::render::Matrix all = MatrixMultiply(world, MatrixMultiply(frame.view, frame.projection));
+  const float in[4] = {local.x, local.y, local.z, 1};
+  float out[4] = {};
+  for (int c = 0; c < 4; ++c)
+    for (int r = 0; r < 4; ++r) out[c] += in[r] * all.m[r][c];
+  const float x = out[0] / out[3], y = out[1] / out[3];
+  return {static_cast<int>((x + 1) / 2 * shell::CLIENT_WIDTH), static_cast<int>((1 - y) / 2 * shell::CLIENT_HEIGHT)};
+}
+
+// The brightest pixel (sum of red, green and blue) of the screen within 3
+// pixels of a point of the drawing area.
+int BrightestAround(QWidget* view, QPoint point) {
+  const QImage screen = QApplication::primaryScreen()->grabWindow(0).toImage();
+  const QPoint centre = view->mapToGlobal(point);
+  int best = 0;
+  for (int dy = -3; dy <= 3; ++dy)
+    for (int dx = -3; dx <= 3; ++dx) {
+      const QPoint p = centre + QPoint(dx, dy);
+      if (!screen.rect().contains(p)) continue;
+      const QRgb rgb = screen.pixel(p);
+      best = std::max(best, qRed(rgb) + qGreen(rgb) + qBlue(rgb));
+    }
+  return best;
+}
+
 int32_t TickV1(game::GameData& data, game::Host& host) {
   first_edition::RunGameTickV1(data, host);
   return 0;
 }
 
 TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZeroUnderTheFlash) {
-  testing_support::TestFolder folder;
-  testing_support::InFolder inFolder(folder.path());
-  // The opening's film, in the folder itself.
-  folder.Write("hakkan2.wmv", video_testing::ReadBytes(video_testing::Film("hakkan2")));
+  InFirstEditionFolder inFolder;
+  const testing_support::TestFolder& folder = inFolder.folder;
   shell::GameFrame frame(TickV1, platform::render::CreateGlDevice, shell::FIRST_EDITION_SHELL);
   ASSERT_TRUE(frame.Start());
   shell::MainWindow* window = frame.Window();
@@ -107,6 +156,17 @@ TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZer
   EXPECT_EQ(frame.Data().turn, 1);
   EXPECT_EQ(frame.Data().edition->unitCount, 48);
 
+  // Where the flash will stand once unit 0 is on (4, 7), while the cell is
+  // still empty sea: the centre of the flash's picture lies 6.9 up its square.
+  scene::PlacedModel atCell{};
+  atCell.x = 80;
+  atCell.y = 1;
+  atCell.z = 140;
+  const scene::Frame before = scene::BuildFirstEditionFrame(frame.Scene(), frame.Data(), 0);
+  const QPoint flashCentre = DrawnAt(before, scene::FlashBillboardV1(atCell, frame.Scene()).world, {0, 6.9f, 0});
+  ASSERT_TRUE(QRect(0, 0, shell::CLIENT_WIDTH, shell::CLIENT_HEIGHT).contains(flashCentre));
+  const int darkBefore = BrightestAround(window->View(), flashCentre);
+
   // A slot in which unit 0 stands on the board, at (4, 7).
   shell::SaveRecordV1 record = shell::RecordFromGameV1(frame.Data());
   record.units[0].x = 4;
@@ -125,7 +185,9 @@ TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZer
   EXPECT_EQ(flash.texture, scene::EffectTexture::Flash);
   EXPECT_EQ(flash.world.m[3][0], 80.0f);
   EXPECT_EQ(flash.world.m[3][2], 140.0f);
-  QTest::qWait(100);
+  // On the screen the flash brightens its cell.
+  ASSERT_TRUE(WaitUntil([&] { return BrightestAround(window->View(), flashCentre) > darkBefore + 200; }))
+      << "before " << darkBefore << ", now " << BrightestAround(window->View(), flashCentre);
   SaveScreenshot("first_edition_flash.png");
 
   // The save writes the single slot.
@@ -136,6 +198,7 @@ TEST(FirstEditionProgram, TheTitleClickLeadsIntoTheFirstPhaseAndALoadPutsUnitZer
 }
 
 TEST(FirstEditionProgram, TheEscQuestionAndTheEndPhaseOnTheTitleBoard) {
+  InFirstEditionFolder inFolder;
   shell::GameFrame frame(TickV1, platform::render::CreateGlDevice, shell::FIRST_EDITION_SHELL);
   ASSERT_TRUE(frame.Start());
   Activate(frame.Window());

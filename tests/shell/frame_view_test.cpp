@@ -49,6 +49,21 @@ TEST_F(FrameTest, FramesGoOnWhileTheTickIsPaused) {
   EXPECT_EQ(ticks, paused);
 }
 
+// While the window cannot be seen the frames are still drawn (the scene's
+// camera state moves on with them), on a hidden surface; once it is shown
+// again they go to the window.
+TEST_F(FrameTest, AHiddenWindowsFramesAreStillDrawn) {
+  shell::FrameView* view = frame.Window()->View();
+  frame.Window()->hide();
+  ASSERT_TRUE(WaitUntil([&] { return !view->Scene().isExposed(); }));
+  const int drawn = view->FramesDrawn();
+  EXPECT_TRUE(WaitUntil([&] { return view->FramesDrawn() > drawn + 3; }));
+  frame.Window()->show();
+  EXPECT_TRUE(WaitUntil([&] { return view->Scene().isExposed(); }));
+  const int shown = view->FramesDrawn();
+  EXPECT_TRUE(WaitUntil([&] { return view->FramesDrawn() > shown + 3; }));
+}
+
 TEST(SceneDevice, EveryBeatDrawsAWholeFrameThroughTheDevice) {
   platform::render::RecordingDevice* recording = nullptr;
   shell::GameFrame frame([](game::GameData&, game::Host&) { return 0; }, [&](platform::render::GlTarget) {
