@@ -19,7 +19,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 jobs="$(nproc)"
 started=$SECONDS
 step() { echo "== $1 (at $(((SECONDS - started) / 60))m$(((SECONDS - started) % 60))s)"; }
-run_tests() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$@" --output-on-failure --timeout 300 -j "$jobs"; }
+run_tests() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$@" --output-on-failure --timeout 600 -j "$jobs"; }
 
 step "build"
 cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON

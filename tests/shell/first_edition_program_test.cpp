@@ -74,25 +74,10 @@ class BoxAnswerer {
   QPointer<QMessageBox> answered_;
 };
 
-// The first edition's game folder (build/game/kaelmoor) as the current
-// folder of the test, its files linked into a fresh folder so that the slot
-// the test writes goes away with it.
-class InFirstEditionFolder {
+// The first edition's game folder (build/game/kaelmoor), copied.
+class InFirstEditionFolder : public testing_support::InGameFolderCopy {
  public:
-  InFirstEditionFolder() : home_(std::filesystem::current_path()) {
-    for (const auto& entry : std::filesystem::directory_iterator(KAELMOOR_FIRST_EDITION_FOLDER)) {
-      const std::filesystem::path target = folder.path() / entry.path().filename();
-      if (entry.is_directory()) std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
-      else if (entry.path().filename() != "Pelloran.dat") std::filesystem::create_symlink(entry.path(), target);
-    }
-    std::filesystem::current_path(folder.path());
-  }
-  ~InFirstEditionFolder() { std::filesystem::current_path(home_); }
-
-  testing_support::TestFolder folder;
-
- private:
-  std::filesystem::path home_;
+  InFirstEditionFolder() : InGameFolderCopy(KAELMOOR_FIRST_EDITION_FOLDER) {}
 };
 
 // Where a point of a model's own space is drawn in the drawing area.

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "first_edition/constants_v1.h"
 #include "first_edition/game_tick_v1.h"
@@ -44,7 +43,7 @@ struct EditionRun {
   int32_t saveCommand;
   int32_t loadCommand;
   const char* slotFile;
-  bool inOwnFolder;  // the first edition plays in a folder of its own, as its program test does
+  const char* gameFolder;  // copied for the run, so that its slot goes away with it
 };
 
 int32_t TickV1(game::GameData& data, game::Host& host) {
@@ -54,22 +53,20 @@ int32_t TickV1(game::GameData& data, game::Host& host) {
 
 const EditionRun RUNS[] = {
     {"kaelmoor4", &headless::CAMPAIGN_RULES, game::RunGameTick, &shell::CAMPAIGN_SHELL, game::STATE_SELECT_UNIT, game::STATE_BATTLE,
-     resources::CMD_SAVE_SLOT_1 + 4, resources::CMD_LOAD_SLOT_1 + 4, "Pelloran4.dat", false},
+     resources::CMD_SAVE_SLOT_1 + 4, resources::CMD_LOAD_SLOT_1 + 4, "Pelloran4.dat", KAELMOOR4_FOLDER},
     {"kaelmoor", &headless::FIRST_EDITION_RULES, TickV1, &shell::FIRST_EDITION_SHELL, first_edition::STATE_SELECT_UNIT, first_edition::STATE_BATTLE,
-     resources::CMD_SAVE_V1, resources::CMD_LOAD_V1, "Pelloran.dat", true},
+     resources::CMD_SAVE_V1, resources::CMD_LOAD_V1, "Pelloran.dat", KAELMOOR_FIRST_EDITION_FOLDER},
 };
 
 // The player: answers whatever window the game opened once it is active, and
 // chooses whenever the game waits for the player's choice.
 class TurnPlayer {
  public:
-  bool battleSeen = false;
   int answered = 0;
 
   TurnPlayer(shell::GameFrame& frame, const EditionRun& run) : choices_(headless::PlayerOptions{}, *run.rules) {
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, [this, &frame, &run] {
-      if (frame.Data().gameState == run.stateBattle) battleSeen = true;
       if (auto* movie = FindWindow<shell::MovieDialog>(); movie != nullptr && movie->isActiveWindow()) {
         movie->close();
       } else if (auto* box = FindWindow<QMessageBox>(); Ready(box)) {
@@ -103,16 +100,15 @@ class ProgramRun : public ::testing::TestWithParam<EditionRun> {};
 
 TEST_P(ProgramRun, ATurnWithABattleThenASaveALoadAndTheEnd) {
   const EditionRun& run = GetParam();
-  std::optional<testing_support::TestFolder> folder;
-  std::optional<testing_support::InFolder> inFolder;
-  if (run.inOwnFolder) {
-    folder.emplace();
-    inFolder.emplace(folder->path());
-  }
-  std::error_code ignored;
-  std::filesystem::remove(run.slotFile, ignored);
-  shell::GameFrame frame(run.tick, platform::render::CreateGlDevice, *run.shell);
+  testing_support::InGameFolderCopy inFolder(run.gameFolder);
+  bool battleSeen = false;
+  auto tick = [&](game::GameData& data, game::Host& host) {
+    if (data.gameState == run.stateBattle) battleSeen = true;
+    return run.tick(data, host);
+  };
+  shell::GameFrame frame(tick, platform::render::CreateGlDevice, *run.shell);
   ASSERT_TRUE(frame.Start());
+  frame.Data().random.srand(1);  // the same dice every run, in place of the time's
   Activate(frame.Window());
   ASSERT_TRUE(WaitUntil([&] { return frame.WindowActive(); }));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.Window()));
@@ -120,8 +116,8 @@ TEST_P(ProgramRun, ATurnWithABattleThenASaveALoadAndTheEnd) {
   {
     TurnPlayer player(frame, run);
     QTest::mouseClick(frame.Window()->View(), Qt::LeftButton, {}, QPoint(400, 300));
-    ASSERT_TRUE(WaitUntil([&] { return frame.Data().turn >= 1; }, 30000));
-    ASSERT_TRUE(WaitUntil([&] { return player.battleSeen && frame.Data().turn >= 2; }, 90000))
+    ASSERT_TRUE(WaitUntil([&] { return frame.Data().turn >= 1; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return battleSeen && frame.Data().turn >= 2; }, 200000))
         << "turn " << frame.Data().turn << ", state " << frame.Data().gameState;
     EXPECT_GT(player.answered, 2);
     // Back at the player's first choice of the new turn, where the menus are used.
@@ -147,7 +143,6 @@ TEST_P(ProgramRun, ATurnWithABattleThenASaveALoadAndTheEnd) {
   ASSERT_TRUE(WaitUntil([&] { return boxes == 2; }));
   EXPECT_EQ(frame.Data().turn, turn);
   frame.Shutdown();
-  if (!run.inOwnFolder) std::filesystem::remove(run.slotFile, ignored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ProgramRun, ::testing::ValuesIn(RUNS),

@@ -71,4 +71,30 @@ class InFolder {
   std::filesystem::path previous_;
 };
 
+// A game folder as the current folder of the test, its files linked into a
+// fresh folder (its folders copied) so that the slots the test writes go away
+// with it; the game folder's own slots are left out.
+class InGameFolderCopy {
+ public:
+  explicit InGameFolderCopy(const std::filesystem::path& gameFolder) : home_(std::filesystem::current_path()) {
+    for (const auto& entry : std::filesystem::directory_iterator(gameFolder)) {
+      const std::filesystem::path target = folder.path() / entry.path().filename();
+      const std::string name = entry.path().filename().string();
+      if (entry.is_directory())
+        std::filesystem::copy(entry.path(), target, std::filesystem::copy_options::recursive);
+      else if (!(name.starts_with("Pelloran") && name.ends_with(".dat")))
+        std::filesystem::create_symlink(entry.path(), target);
+    }
+    std::filesystem::current_path(folder.path());
+  }
+  ~InGameFolderCopy() { std::filesystem::current_path(home_); }
+  InGameFolderCopy(const InGameFolderCopy&) = delete;
+  InGameFolderCopy& operator=(const InGameFolderCopy&) = delete;
+
+  TestFolder folder;
+
+ private:
+  std::filesystem::path home_;
+};
+
 }  // namespace testing_support
