@@ -68,6 +68,29 @@ TEST_F(StrikesV1Test, AFireAddsTwentyAndTheDamageStateScores) {
   EXPECT_EQ(data.vpAllied, 1 * 1 + 3 * 1);  // the hit, then the sinking (a heavy cruiser is worth 1)
 }
 
+// The thresholds are the integer hp against hpMax times 0.3 and 0.7 in
+// double precision: 0.7 x 90 falls just short of 63, so 63 of 90 is no damage.
+TEST_F(StrikesV1Test, DamageThresholdsAreDoubleProductsOfHpMax) {
+  struct Case {
+    int32_t hpMax, hpAfterHit;
+    bool damaged;
+  };
+  for (const Case c : {Case{90, 63, false}, Case{90, 62, true}, Case{100, 70, true}, Case{180, 126, false}}) {
+    SCOPED_TRACE(c.hpMax * 1000 + c.hpAfterHit);
+    data = NewGameV1();
+    host = ScriptedHost{};
+    Unit& firer = PlaceV1(data, NORTH_CAROLINA, 5, 5);
+    Unit& target = PlaceV1(data, NAGATO, 5, 6);
+    firer.gunnery = 1;
+    target.hpMax = c.hpMax;
+    target.hp = c.hpAfterHit + 50;
+    SeedDice(data, {1, 1});
+    ResolveGunneryV1(data, host, target, firer);
+    EXPECT_EQ(Has(host, Message("損害確定"_sj, "長門・陸奥が中破しました。２ターン後に再登場します。"_sj)), c.damaged);
+    EXPECT_EQ(target.returnTurn, c.damaged ? data.turn + 2 : data.turn);
+  }
+}
+
 // A base that fires because it has no aircraft withdraws off the board too.
 TEST_F(StrikesV1Test, ABaseThatFiresWithdrawsAndItsTargetBaseLosesItsSuppression) {
   Unit& base = data.units[WAKE];
