@@ -54,14 +54,16 @@ bool WithdrawAfterTwoStrikes(GameData& data, Host& host, Unit& target, Unit& str
   return Withdraw(data, host, striker) || Withdraw(data, host, target);
 }
 
-// The thresholds are hpMax times 0.3 and 0.7 in double precision, so that
-// 0.7 x 90 falls just short of 63, as in the original.
+// The thresholds are three and seven tenths of hpMax, a value exactly at one
+// counting. They are compared in whole numbers: the original's products in
+// floating point fell just short for some hpMax (0.7 x 90 is 62.999...), so
+// a ship at exactly seven tenths escaped the damage it had taken.
 DamageState DamageStateOf(const Unit& ship) {
-  const double hp = ship.hp;
-  const double hpMax = ship.hpMax;
-  if (ship.hp <= 0) return DamageState::Sunk;
-  if (hp <= 0.3 * hpMax) return DamageState::Heavy;
-  if (hp <= 0.7 * hpMax) return DamageState::Moderate;
+  int64_t hp = ship.hp;
+  int64_t hpMax = ship.hpMax;
+  if (hp <= 0) return DamageState::Sunk;
+  if (10 * hp <= 3 * hpMax) return DamageState::Heavy;
+  if (10 * hp <= 7 * hpMax) return DamageState::Moderate;
   return DamageState::None;
 }
 

@@ -68,14 +68,15 @@ TEST_F(StrikesV1Test, AFireAddsTwentyAndTheDamageStateScores) {
   EXPECT_EQ(data.vpAllied, 1 * 1 + 3 * 1);  // the hit, then the sinking (a heavy cruiser is worth 1)
 }
 
-// The thresholds are the integer hp against hpMax times 0.3 and 0.7 in
-// double precision: 0.7 x 90 falls just short of 63, so 63 of 90 is no damage.
-TEST_F(StrikesV1Test, DamageThresholdsAreDoubleProductsOfHpMax) {
+// A value exactly at seven tenths of hpMax counts as damage, also where the
+// product in floating point falls just short of it (0.7 x 90, 0.7 x 180).
+TEST_F(StrikesV1Test, DamageThresholdsCountAValueExactlyAtThem) {
   struct Case {
     int32_t hpMax, hpAfterHit;
     bool damaged;
   };
-  for (const Case c : {Case{90, 63, false}, Case{90, 62, true}, Case{100, 70, true}, Case{180, 126, false}}) {
+  for (const Case c : {Case{90, 64, false}, Case{90, 63, true}, Case{100, 70, true}, Case{180, 126, true},
+                       Case{180, 127, false}}) {
     SCOPED_TRACE(c.hpMax * 1000 + c.hpAfterHit);
     data = NewGameV1();
     host = ScriptedHost{};
