@@ -31,6 +31,9 @@ bool IsChitSlot(int32_t chit) { return InRange(chit, -1, SUPPORT_CHIT_COUNT - 1)
 // The anti-aircraft fire names the points it downs (at most aaDice + 1) from a
 // table of 26 numbers.
 inline constexpr int32_t MAX_AA_DICE = 24;
+// A bombing run rolls one die for each aircraft point: far more points than
+// any class carries (8 at the most) would make a strike roll for minutes.
+inline constexpr int32_t MAX_AIRCRAFT = 99;
 
 }  // namespace
 
@@ -48,6 +51,7 @@ const char* FindUnitFault(const Unit& u, int32_t lastKind) {
   if (!InRange(u.chitCount, 0, 2) || !std::all_of(u.chits.begin(), u.chits.end(), IsChitSlot))
     return "支援チット"_sj;
   if (u.aaDice > MAX_AA_DICE) return "対空射撃"_sj;
+  if (u.aircraft > MAX_AIRCRAFT || u.aircraftMax > MAX_AIRCRAFT) return "航空機"_sj;
   if (std::find(u.name.begin(), u.name.end(), '\0') == u.name.end()) return "名前"_sj;
   return nullptr;
 }

@@ -146,6 +146,8 @@ TEST_F(SaveSlotV1, OtherFilesAreRefusedAndTheGameStaysAsItWas) {
       patched(unit5 + 196, 1),     // status
       patched(unit5 + 188, 2),     // side
       patched(unit5 + 56, 1 << 30),  // anti-aircraft dice
+      patched(unit5 + 36, 131072),   // aircraft points: a bombing run would roll that many dice
+      patched(unit5 + 40, 1 << 20),  // and their cap
       unterminated,
   };
   data.turn = 2;
