@@ -54,6 +54,10 @@ bool WithdrawAfterTwoStrikes(GameData& data, Host& host, Unit& target, Unit& str
   return Withdraw(data, host, striker) || Withdraw(data, host, target);
 }
 
+// The thresholds are three and seven tenths of hpMax, a value exactly at one
+// counting. They are compared in whole numbers: the original's products in
+// floating point fell just short for some hpMax (0.7 x 90 is 62.999...), so
+// a ship at exactly seven tenths escaped the damage it had taken.
 DamageState DamageStateOf(const Unit& ship) {
   int64_t hp = ship.hp;
   int64_t hpMax = ship.hpMax;

@@ -31,6 +31,14 @@ bool IsChitSlot(int32_t chit) { return InRange(chit, -1, SUPPORT_CHIT_COUNT - 1)
 // The anti-aircraft fire names the points it downs (at most aaDice + 1) from a
 // table of 26 numbers.
 inline constexpr int32_t MAX_AA_DICE = 24;
+// A bombing run rolls one die for each aircraft point: far more points than
+// any class carries (8 at the most) would make a strike roll for minutes.
+inline constexpr int32_t MAX_AIRCRAFT = 99;
+// Durability, movement and the counters that the rules add to or take from:
+// far beyond anything a game reaches, and far enough inside the 32-bit range
+// that no hit, step or count can run over it.
+inline constexpr int32_t MAX_MAGNITUDE = 1000000;
+bool IsModest(int32_t value) { return InRange(value, -MAX_MAGNITUDE, MAX_MAGNITUDE); }
 
 }  // namespace
 
@@ -48,6 +56,10 @@ const char* FindUnitFault(const Unit& u, int32_t lastKind) {
   if (!InRange(u.chitCount, 0, 2) || !std::all_of(u.chits.begin(), u.chits.end(), IsChitSlot))
     return "支援チット"_sj;
   if (u.aaDice > MAX_AA_DICE) return "対空射撃"_sj;
+  if (u.aircraft > MAX_AIRCRAFT || u.aircraftMax > MAX_AIRCRAFT) return "航空機"_sj;
+  if (!IsModest(u.hp) || !IsModest(u.hpMax)) return "耐久力"_sj;
+  if (!IsModest(u.movement) || !IsModest(u.actionCount)) return "移動力"_sj;
+  if (!IsModest(u.strikeCount) || !IsModest(u.suppressTurns) || !IsModest(u.leaveTicks)) return "回数"_sj;
   if (std::find(u.name.begin(), u.name.end(), '\0') == u.name.end()) return "名前"_sj;
   return nullptr;
 }
@@ -55,12 +67,13 @@ const char* FindUnitFault(const Unit& u, int32_t lastKind) {
 std::optional<std::string> FindSaveRecordFault(const SaveRecord& record) {
   // The fleet dialog reads the supply points of turn - 1 at each turn start
   // up to the last; the start of the turn after it goes to the verdict.
-  return FindGameFault(record.turn, LAST_TURN, record.units, KIND_B17);
+  return FindGameFault(record.turn, LAST_TURN, record.vpJapan, record.vpAllied, record.units, KIND_B17);
 }
 
-std::optional<std::string> FindGameFault(int32_t turn, int32_t lastTurn, std::span<const Unit> units,
-                                         int32_t lastKind) {
+std::optional<std::string> FindGameFault(int32_t turn, int32_t lastTurn, int32_t vpJapan, int32_t vpAllied,
+                                         std::span<const Unit> units, int32_t lastKind) {
   if (!InRange(turn, 0, lastTurn + 1)) return std::string("セーブデータのターンが範囲外です。"_sj);
+  if (!IsModest(vpJapan) || !IsModest(vpAllied)) return std::string("セーブデータの勝利得点が範囲外です。"_sj);
   for (int i = 0; i < static_cast<int>(units.size()); ++i) {
     if (const char* field = FindUnitFault(units[i], lastKind))
       return FormatText("セーブデータのユニット%dの%sが範囲外です。"_sj, i, field);

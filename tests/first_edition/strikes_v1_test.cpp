@@ -68,6 +68,30 @@ TEST_F(StrikesV1Test, AFireAddsTwentyAndTheDamageStateScores) {
   EXPECT_EQ(data.vpAllied, 1 * 1 + 3 * 1);  // the hit, then the sinking (a heavy cruiser is worth 1)
 }
 
+// A value exactly at seven tenths of hpMax counts as damage, also where the
+// product in floating point falls just short of it (0.7 x 90, 0.7 x 180).
+TEST_F(StrikesV1Test, DamageThresholdsCountAValueExactlyAtThem) {
+  struct Case {
+    int32_t hpMax, hpAfterHit;
+    bool damaged;
+  };
+  for (const Case c : {Case{90, 64, false}, Case{90, 63, true}, Case{100, 70, true}, Case{180, 126, true},
+                       Case{180, 127, false}}) {
+    SCOPED_TRACE(c.hpMax * 1000 + c.hpAfterHit);
+    data = NewGameV1();
+    host = ScriptedHost{};
+    Unit& firer = PlaceV1(data, NORTH_CAROLINA, 5, 5);
+    Unit& target = PlaceV1(data, NAGATO, 5, 6);
+    firer.gunnery = 1;
+    target.hpMax = c.hpMax;
+    target.hp = c.hpAfterHit + 50;
+    SeedDice(data, {1, 1});
+    ResolveGunneryV1(data, host, target, firer);
+    EXPECT_EQ(Has(host, Message("損害確定"_sj, "長門・陸奥が中破しました。２ターン後に再登場します。"_sj)), c.damaged);
+    EXPECT_EQ(target.returnTurn, c.damaged ? data.turn + 2 : data.turn);
+  }
+}
+
 // A base that fires because it has no aircraft withdraws off the board too.
 TEST_F(StrikesV1Test, ABaseThatFiresWithdrawsAndItsTargetBaseLosesItsSuppression) {
   Unit& base = data.units[WAKE];

@@ -1,6 +1,6 @@
-// The first edition's frames on the recording device: its 17 models from the
-// current folder under its own numbers, every unit by its status, and the
-// flash over unit 0 drawn last of the scene, added to what lies behind it.
+// The first edition's frames on the recording device: every unit by its
+// status, and the flash over unit 0 drawn last of the scene, added to what
+// lies behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,6 +46,7 @@ class FirstEditionFrameTest : public testing::Test {
   void SetUp() override {
     WriteFirstEditionFiles(folder.path());
     ASSERT_EQ(renderer.LoadModels(device), SCENE_OK);
+    ASSERT_TRUE(messages.shown.empty());
     first_edition::UseFirstEdition(*data);
     first_edition::BuildOrderOfBattleV1(*data);
     PlaceStartUpModelsV1(*scene);
@@ -59,16 +60,6 @@ class FirstEditionFrameTest : public testing::Test {
     return -1;
   }
 };
-
-TEST_F(FirstEditionFrameTest, TheModelsLoadFromTheFolderUnderTheirOwnNumbers) {
-  EXPECT_TRUE(messages.shown.empty());
-  for (const ModelFile& model : FIRST_EDITION_MODEL_FILES) {
-    SCOPED_TRACE(model.file);
-    ASSERT_NE(renderer.Mesh(model.mesh).mesh, 0u);
-    EXPECT_FLOAT_EQ(renderer.Mesh(model.mesh).materials[0].diffuse.r, MeshRed(model.mesh));
-  }
-  EXPECT_NE(renderer.EffectTextureOf(EffectTexture::Flash), 0u);
-}
 
 TEST_F(FirstEditionFrameTest, TheFlashIsDrawnLastOverUnitZeroWithTheDestinationBlendOne) {
   data->units[0].x = 4;

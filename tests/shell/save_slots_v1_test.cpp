@@ -146,6 +146,11 @@ TEST_F(SaveSlotV1, OtherFilesAreRefusedAndTheGameStaysAsItWas) {
       patched(unit5 + 196, 1),     // status
       patched(unit5 + 188, 2),     // side
       patched(unit5 + 56, 1 << 30),  // anti-aircraft dice
+      patched(unit5 + 36, 131072),   // aircraft points: a bombing run would roll that many dice
+      patched(unit5 + 40, 1 << 20),  // and their cap
+      patched(unit5 + 20, -2147483618),  // hp: the next hit would run past the 32-bit range
+      patched(unit5 + 28, INT32_MIN),    // movement
+      patched(8, INT32_MAX),             // Japan's points
       unterminated,
   };
   data.turn = 2;
