@@ -95,10 +95,11 @@ DrawnFrame DrawBoard(Device& device, const scene::SceneRenderer& renderer, Board
   return counted;
 }
 
-// The processor time of the whole process so far (every thread), in ms.
-double ProcessCpuMs() {
+// The processor time so far of the whole process (every thread) or of the
+// calling thread alone, in ms.
+double CpuMs(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -160,9 +161,12 @@ int main(int argc, char** argv) {
     drawn = DrawBoard(on, renderer, board, triangles, static_cast<uint32_t>(clock.elapsed()));
   });
   std::vector<double> times;
-  double cpuStart = 0;
+  double cpuStart = 0, mainCpuStart = 0;
   for (int i = 0; i < frames + 10; ++i) {
-    if (i == 10) cpuStart = ProcessCpuMs();
+    if (i == 10) {
+      cpuStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+      mainCpuStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+    }
     QElapsedTimer frameTime;
     frameTime.start();
     view.RenderFrame();
@@ -171,7 +175,8 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
   }
-  const double cpuPerFrame = (ProcessCpuMs() - cpuStart) / static_cast<double>(frames);
+  const double cpuPerFrame = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuStart) / static_cast<double>(frames);
+  const double mainCpuPerFrame = (CpuMs(CLOCK_THREAD_CPUTIME_ID) - mainCpuStart) / static_cast<double>(frames);
   const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
   std::printf("start-up to the first frame on the screen: %.0f ms (of which the frame's start-up, with the "
               "device and the loading of the scene: %.0f ms)\n",
@@ -181,7 +186,9 @@ int main(int argc, char** argv) {
               heapTuning ? "on" : "off", frames);
   std::printf("  frame: mean %.2f ms, median %.2f ms, 95th percentile %.2f ms, worst %.2f ms\n", mean,
               Percentile(times, 0.5), Percentile(times, 0.95), Percentile(times, 1.0));
-  std::printf("  processor time of all threads: %.2f ms a frame (the work, whatever else runs)\n", cpuPerFrame);
+  std::printf("  processor time of all threads: %.2f ms a frame, of the main thread: %.2f ms (the work, whatever "
+              "else runs)\n",
+              cpuPerFrame, mainCpuPerFrame);
   std::printf("  mean / %.0f ms timer period: %.2f (goal: at most 0.25)\n", TIMER_PERIOD_MS, mean / TIMER_PERIOD_MS);
   if (!picture.isEmpty()) QGuiApplication::primaryScreen()->grabWindow(view.Scene().winId()).save(picture);
 

@@ -35,8 +35,11 @@ void Cylinder(MeshBuilder& mesh, const Skin& skin, float x, float z, float radiu
   Prism(mesh, skin, plan, y0, y1);
 }
 
-void Loft(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float z0, float z1,
-          float narrowing) {
+namespace {
+
+// The loft's faces; `whole` false leaves out its underside and its z1 end.
+void LoftFaces(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float z0,
+               float z1, float narrowing, bool whole) {
   float mid = (yLow + yHigh) / 2;
   auto section = [&](float z, float k) {
     float w = halfWidth * k, lo = mid + (yLow - mid) * k, hi = mid + (yHigh - mid) * k;
@@ -52,9 +55,23 @@ void Loft(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float y
   };
   side(1, 2, {1, 0, 0});
   side(3, 0, {-1, 0, 0});
-  side(2, 3, {0, -1, 0});
+  if (whole) side(2, 3, {0, -1, 0});
   mesh.AddPolygon(skin.material, front, {s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)}, {0, 0, z0 < z1 ? -1.0f : 1.0f});
-  mesh.AddPolygon(skin.material, back, {s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)}, {0, 0, z0 < z1 ? 1.0f : -1.0f});
+  if (whole)
+    mesh.AddPolygon(skin.material, back, {s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)},
+                    {0, 0, z0 < z1 ? 1.0f : -1.0f});
+}
+
+}  // namespace
+
+void Loft(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float z0, float z1,
+          float narrowing) {
+  LoftFaces(mesh, skin, x, halfWidth, yLow, yHigh, z0, z1, narrowing, true);
+}
+
+void Barrel(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float muzzle,
+            float breech, float narrowing) {
+  LoftFaces(mesh, skin, x, halfWidth, yLow, yHigh, muzzle, breech, narrowing, false);
 }
 
 void Disc(MeshBuilder& mesh, int material, const UvRect& rect, float radius, int sides) {

@@ -42,9 +42,9 @@ void Turret(MeshBuilder& mesh, const Skin& skin, float x, float z, float radius,
   for (int i = 0; i < barrels; ++i) {
     float bx = x + (barrels == 1 ? 0 : (i - (barrels - 1) / 2.0f) * radius * 0.65f);
     if (aft)
-      Loft(mesh, skin, bx, gauge, y - gauge, y + gauge, z + radius + length, z + radius * 0.5f, 0.8f);
+      Barrel(mesh, skin, bx, gauge, y - gauge, y + gauge, z + radius + length, z + radius * 0.5f, 0.8f);
     else
-      Loft(mesh, skin, bx, gauge, y - gauge, y + gauge, z - radius - length, z - radius * 0.5f, 0.8f);
+      Barrel(mesh, skin, bx, gauge, y - gauge, y + gauge, z - radius - length, z - radius * 0.5f, 0.8f);
   }
 }
 
