@@ -34,7 +34,11 @@ inline constexpr int32_t MAX_AA_DICE = 24;
 // A bombing run rolls one die for each aircraft point: far more points than
 // any class carries (8 at the most) would make a strike roll for minutes.
 inline constexpr int32_t MAX_AIRCRAFT = 99;
-// Durability, movement and the counters that the rules add to or take from:
+// The path search walks every chain of falling range values to the chosen
+// cell: it grows exponentially with the movement points, so points far beyond
+// any class's (4 at the most) would hold the game for good.
+inline constexpr int32_t MAX_MOVEMENT = 8;
+// Durability and the counters that the rules add to or take from:
 // far beyond anything a game reaches, and far enough inside the 32-bit range
 // that no hit, step or count can run over it.
 inline constexpr int32_t MAX_MAGNITUDE = 1000000;
@@ -58,7 +62,7 @@ const char* FindUnitFault(const Unit& u, int32_t lastKind) {
   if (u.aaDice > MAX_AA_DICE) return "対空射撃"_sj;
   if (u.aircraft > MAX_AIRCRAFT || u.aircraftMax > MAX_AIRCRAFT) return "航空機"_sj;
   if (!IsModest(u.hp) || !IsModest(u.hpMax)) return "耐久力"_sj;
-  if (!IsModest(u.movement) || !IsModest(u.actionCount)) return "移動力"_sj;
+  if (!InRange(u.movement, 0, MAX_MOVEMENT) || !IsModest(u.actionCount)) return "移動力"_sj;
   if (!IsModest(u.strikeCount) || !IsModest(u.suppressTurns) || !IsModest(u.leaveTicks)) return "回数"_sj;
   if (std::find(u.name.begin(), u.name.end(), '\0') == u.name.end()) return "名前"_sj;
   return nullptr;

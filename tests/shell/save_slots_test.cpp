@@ -141,7 +141,7 @@ std::function<void(std::vector<uint8_t>&)> Both(std::function<void(std::vector<u
 
 constexpr std::size_t X = 76, Y = 80, HOME_X = 84, ALT_HOME_Y = 100, INDEX = 68, KIND = 268, CAMP = 276,
                       SIDE = 280, OWNER = 284, STATUS = 292, CLASS = 308, CHIT_COUNT = 16, CHIT_2 = 24,
-                      AA_DICE = 144, NAME = 156;
+                      AA_DICE = 144, NAME = 156, MOVEMENT = 116;
 
 TEST_F(SaveSlots, CraftedFilesAreRefusedAndChangeNothing) {
   ASSERT_EQ(Save(1), SlotResult::Done);
@@ -173,6 +173,8 @@ TEST_F(SaveSlots, CraftedFilesAreRefusedAndChangeNothing) {
       {"chit row 10", UnitField(18, CHIT_2, 10)},
       {"chit row -2", UnitField(18, CHIT_2, -2)},
       {"too many anti-aircraft dice", UnitField(19, AA_DICE, 25)},
+      {"movement far beyond any class's", UnitField(20, MOVEMENT, 9)},
+      {"negative movement", UnitField(20, MOVEMENT, -1)},
       {"unterminated name", [](auto& b) { std::fill_n(b.begin() + 80 + 320 * 54 + NAME, 104, 'A'); }},
   };
   data.turn = 1;
@@ -198,6 +200,7 @@ TEST_F(SaveSlots, ValuesAtTheEdgesOfTheirRangesLoad) {
   UnitField(50, X, PARK_AIRCRAFT)(bytes);
   UnitField(50, Y, PARK_AIRCRAFT)(bytes);
   UnitField(1, X, 16)(bytes);
+  UnitField(2, MOVEMENT, 8)(bytes);
   UnitField(1, Y, 0)(bytes);
   UnitField(2, CHIT_COUNT, 2)(bytes);
   UnitField(2, CHIT_2, 9)(bytes);

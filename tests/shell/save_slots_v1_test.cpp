@@ -150,6 +150,7 @@ TEST_F(SaveSlotV1, OtherFilesAreRefusedAndTheGameStaysAsItWas) {
       patched(unit5 + 40, 1 << 20),  // and their cap
       patched(unit5 + 20, -2147483618),  // hp: the next hit would run past the 32-bit range
       patched(unit5 + 28, INT32_MIN),    // movement
+      patched(unit5 + 28, 1000000),      // and far beyond a class's: the path search would never end
       patched(8, INT32_MAX),             // Japan's points
       unterminated,
   };
