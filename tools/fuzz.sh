@@ -9,9 +9,21 @@
 # normal test run reads.
 #
 #   tools/fuzz.sh [SECONDS [READER...]]
+#   tools/fuzz.sh --fixed [READER...]
+#
+# --fixed (CI) runs each target from its seeds alone, with one random seed and
+# a fixed number of executions (about half a minute's worth each here) in
+# place of a time: a loaded or slower machine tries the same inputs, not
+# fewer, and a run tries nearly the same ones as the run before.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${1:-60}"
+fixed=0
+if [ "${1:-}" = --fixed ]; then
+  fixed=1
+  seconds=fixed
+else
+  seconds="${1:-60}"
+fi
 shift || true
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(bmp png jpeg x save save_v1 scenario midi movie)
@@ -23,11 +35,18 @@ source tools/sanitizer/environment.sh
 # The picture decoders take pictures up to 16384 x 16384 (1 GiB of RGBA), which
 # a short file may declare: the limit leaves room for one of them under the
 # sanitizers.
+declare -A fixed_runs=([bmp]=4000000 [png]=300000 [jpeg]=1500000 [x]=500000 [save]=4000 [save_v1]=2000
+                       [scenario]=15000 [midi]=250000 [movie]=30000)
 fuzz() {
   local reader="$1" corpus="build-fuzz/corpus/$1" findings="build-fuzz/findings/$1"
+  [ "$fixed" = 0 ] || rm -rf "$corpus"
   mkdir -p "$corpus" "$findings"
-  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=3072 -artifact_prefix="$findings/"
-                 -print_final_stats=1)
+  local options=(-timeout=10 -rss_limit_mb=3072 -artifact_prefix="$findings/" -print_final_stats=1)
+  if [ "$fixed" = 1 ]; then
+    options+=(-seed=1 -runs="${fixed_runs[$reader]}")
+  else
+    options+=(-max_total_time="$seconds")
+  fi
   [ -f "fuzz/$reader.dict" ] && options+=(-dict="fuzz/$reader.dict")
   case "$reader" in
     save) options+=(-max_len=17680) ;;
@@ -49,7 +68,7 @@ for i in "${!readers[@]}"; do
   wait "${pids[$i]}" || { status=FINDING; failed=1; }
   log="build-fuzz/$reader.log"
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
-  echo "$reader: $status, ${runs:-0} executions in ${seconds}s, corpus $(ls "build-fuzz/corpus/$reader" | wc -l) inputs"
+  echo "$reader: $status, ${runs:-0} executions$([ "$fixed" = 1 ] || echo " in ${seconds}s"), corpus $(ls "build-fuzz/corpus/$reader" | wc -l) inputs"
   [ "$status" = ok ] || grep -E "ERROR|SUMMARY|fuzz check failed|Test unit written" "$log" | head -n 8
 done
 exit "$failed"

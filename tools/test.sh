@@ -9,8 +9,8 @@
 #     the leak check (tools/sanitizer/) except in the window tests: the X,
 #     D-Bus and Mesa libraries under Qt keep memory they never free, and their
 #     unloaded modules cannot be named in a suppression;
-#  3. fuzzes every reader of outside input for a minute, all at once
-#     (tools/fuzz.sh, build-fuzz/).
+#  3. fuzzes every reader of outside input, all at once, each for a fixed
+#     number of executions (tools/fuzz.sh --fixed, build-fuzz/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -43,5 +43,5 @@ run_tests build-asan -LE window
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window
 
 step "fuzzing"
-bash tools/fuzz.sh 60
+bash tools/fuzz.sh --fixed
 step "done"
