@@ -1,5 +1,5 @@
 // A whole turn of each program as a player plays it (the seeded player of
-// shell_testing::PlayedProgram), until the computer has fought a battle and
+// shell_testing::PlayedProgram), until a battle has been fought and
 // the next turn has begun; then the game is saved, loaded and shut down. The
 // sanitizer build's leak check (tools/sanitizer/leak_check.sh) runs it, and
 // the start-up alone beside it, and compares their leaks.

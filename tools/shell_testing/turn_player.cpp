@@ -5,6 +5,7 @@
 
 #include "first_edition/constants_v1.h"
 #include "first_edition/game_tick_v1.h"
+#include "game/cpu_state.h"
 #include "game/game_state.h"
 #include "game/game_tick.h"
 #include "resources/menus.h"
@@ -65,7 +66,9 @@ PlayedProgram::PlayedProgram(const PlayedEdition& edition)
     : edition(edition),
       frame(
           [this](game::GameData& data, game::Host& host) {
-            if (data.gameState == this->edition.stateBattle) battleSeen_ = true;
+            // The player's battle, or the computer's about to be fought.
+            if (data.gameState == this->edition.stateBattle || data.cpu.cpuStep == game::CPU_BATTLE)
+              battleSeen_ = true;
             return this->edition.tick(data, host);
           },
           platform::render::CreateGlDevice, *edition.shell) {}

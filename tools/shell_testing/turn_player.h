@@ -2,8 +2,8 @@
 // The real program's frame of either edition played as a player plays it:
 // the title clicked, every message answered, every fleet dialog closed, every
 // film closed, and the player's choices those of the headless runner's seeded
-// player, given as the mouse handler gives them; until the computer has
-// fought a battle and the next turn has begun. The window tests and the
+// player, given as the mouse handler gives them; until a battle has been
+// fought and the next turn has begun. The window tests and the
 // benchmarks drive the program with it.
 #include <QPointer>
 #include <QTimer>
@@ -53,7 +53,7 @@ class TurnPlayer {
 };
 
 // The program's frame of an edition in the current folder, with its dice
-// seeded and its tick watched for the computer's battle.
+// seeded and its tick watched for a battle (the player's or the computer's).
 class PlayedProgram {
  public:
   explicit PlayedProgram(const PlayedEdition& edition);
