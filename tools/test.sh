@@ -44,7 +44,7 @@ step "sanitizer tests"
 run_tests build-asan -LE window
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window -E 'ProgramRun\.'
 step "sanitizer leak check of each program's run"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash tools/sanitizer/leak_check.sh build-asan
+bash tools/virtual_display.sh bash tools/sanitizer/leak_check.sh build-asan
 
 step "fuzzing"
 bash tools/fuzz.sh --fixed
