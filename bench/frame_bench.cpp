@@ -22,6 +22,7 @@
 #include "game/game_tick.h"
 #include "game/order_of_battle.h"
 #include "platform/model/x_file.h"
+#include "process_memory.h"
 #include "scene/campaign_scene.h"
 #include "scene/mesh_index.h"
 #include "scene/render_edition.h"
@@ -101,18 +102,6 @@ double CpuMs(clockid_t clock) {
   timespec now{};
   clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// The process's resident memory (VmRSS), in MB.
-double ResidentMb() {
-  std::FILE* status = std::fopen("/proc/self/status", "r");
-  if (status == nullptr) return 0;
-  char line[256];
-  long kb = 0;
-  while (std::fgets(line, sizeof line, status))
-    if (std::sscanf(line, "VmRSS: %ld kB", &kb) == 1) break;
-  std::fclose(status);
-  return static_cast<double>(kb) / 1024.0;
 }
 
 double Percentile(std::vector<double> values, double fraction) {
@@ -201,7 +190,7 @@ int main(int argc, char** argv) {
     view.RenderFrame();
     QTest::qWait(static_cast<int>(TIMER_PERIOD_MS));
   }
-  std::printf("resident memory with the board drawn and the music playing: %.0f MB\n", ResidentMb());
+  std::printf("resident memory with the board drawn and the music playing: %.0f MB\n", bench::StatusMb("VmRSS"));
   program.Shutdown();
   return 0;
 }

@@ -52,9 +52,7 @@ bool MeetFighterCover(GameData& data, Host& host, Unit& target, Unit& striker) {
 bool MeetAntiAircraftFire(GameData& data, Host& host, Unit& target, Unit& striker) {
   const std::string caption = SideCaption("%s対空射撃"_sj, target);
   Tell(host, Named("%sによる対空射撃"_sj, target), caption);
-  int32_t downed = 0;
-  for (int32_t die = 0; die < target.aaDice + 1; ++die)
-    if (Die(data) <= target.aaHit) ++downed;
+  const int32_t downed = CountHits(data, target.aaDice + 1, target.aaHit);
   Tell(host,
        FormatText("%sは%sによる対空射撃で%dポイントの航空機を失いました。"_sj, UnitName(striker).c_str(),
                   UnitName(target).c_str(), downed),
@@ -66,9 +64,7 @@ bool MeetAntiAircraftFire(GameData& data, Host& host, Unit& target, Unit& strike
 }
 
 void Bomb(GameData& data, Host& host, Unit& target, const Unit& striker) {
-  int32_t hits = 0;
-  for (int32_t die = 0; die < striker.aircraft; ++die)
-    if (Die(data) <= BOMB_HIT_ROLL) ++hits;
+  const int32_t hits = CountHits(data, striker.aircraft, BOMB_HIT_ROLL);
   if (hits == 0) {
     Tell(host, Named("%sへの損害は軽微です。"_sj, target), "損害"_sj);
   } else if (hits < HEAVY_HITS) {

@@ -1,5 +1,6 @@
 #include "battle_v1.h"
 
+#include "game/battle_facing.h"
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
 #include "game/names.h"
@@ -47,20 +48,6 @@ void AnnounceGunnery(GameData& data, Host& host, const Unit& firer) {
 }
 
 std::string SurpriseCaption(const Unit& attacker) { return FormatText("%s奇襲"_sj, SideNameOf(attacker)); }
-
-void Face(Unit& attacker, Unit& defender) {
-  if (attacker.x == defender.x) {
-    const bool fromBelow = attacker.y > defender.y;
-    attacker.facing = fromBelow ? 0 : 2;
-    defender.facing = fromBelow ? 2 : 0;
-  } else if (attacker.x < defender.x) {
-    attacker.facing = 3;
-    defender.facing = 1;
-  } else {
-    attacker.facing = 1;
-    defender.facing = 3;
-  }
-}
 
 // A base or carrier with aircraft strikes first, unless an Allied dive-bomb
 // surprise or a ship's night movement comes before it.
@@ -156,7 +143,7 @@ int32_t ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defend
     case BATTLE_FACE:
       for (Unit* unit : {&attacker, &defender})
         if (unit->kind != KIND_BASE) unit->status = STATUS_IN_BATTLE;
-      Face(attacker, defender);
+      FaceEachOtherOnBoard(attacker, defender);
       battle.battleAttacker = static_cast<int32_t>(&attacker - data.units.data());
       battle.battleDefender = static_cast<int32_t>(&defender - data.units.data());
       battle.battleStep = BATTLE_PAUSE;

@@ -5,13 +5,10 @@
 #include "battle_v1.h"
 #include "constants_v1.h"
 #include "cpu_player_v1.h"
-#include "game/cp932_literal.h"
-#include "game/format_text.h"
-#include "game/movement.h"
 #include "game/new_game.h"
 #include "game/order_states.h"
 #include "game/player_orders.h"
-#include "game/selection.h"
+#include "game/turn_steps.h"
 #include "reinforcements_v1.h"
 
 namespace first_edition {
@@ -40,36 +37,10 @@ constexpr std::array<Sorties, LAST_TURN_V1> SORTIE_SCHEDULE{{
     {4, 6, 6, 3, 4, 4},
 }};
 
-void Tell(Host& host, const std::string& text, const char* caption) {
-  host.ShowMessage(text.c_str(), caption, MessageButtons::Ok, MessageOwner::None);
-}
+constexpr OrderStates ORDER_STATES_V1 =
+    OrderStatesOf<GameStateV1>(ResolveBattleV1, AbandonBattleV1, AbandonCpuStepV1, RunCpuStepV1);
 
-void AnnouncePhase(GameData& data, Host& host) {
-  Tell(host, FormatText("第%dフェイズが開始されます"_sj, data.phase), "フェイズ更新"_sj);
-}
-
-constexpr OrderStates ORDER_STATES_V1{
-    .selectUnit = STATE_SELECT_UNIT,
-    .selectDestination = STATE_SELECT_DESTINATION,
-    .moving = STATE_MOVING,
-    .selectTarget = STATE_SELECT_TARGET,
-    .battle = STATE_BATTLE,
-    .cpuStepStart = STATE_CPU_STEP_START,
-    .cpuStep = STATE_CPU_STEP,
-    .resolveBattle = ResolveBattleV1,
-    .abandonBattle = AbandonBattleV1,
-    .abandonCpuStep = AbandonCpuStepV1,
-};
-
-void RunTitle(GameData& data, Host& host) {
-  if (data.inputCode != INPUT_CLICK) return;
-  data.gameState = STATE_NEW_GAME;
-  host.ShowBoard(Board::Map);
-  host.InitMusic();
-  data.movieIndex = 0;
-  host.PlayMovie(data.movieIndex);
-  data.inputCode = 0;
-}
+void RunTitle(GameData& data, Host& host) { LeaveTitle(data, host, ORDER_STATES_V1); }
 
 void RunNewGame(GameData& data, Host& host) {
   StartNewGame(data, host);
@@ -97,18 +68,14 @@ void BringSorties(GameData& data, Host& host) {
 }
 
 void RunTurnStart(GameData& data, Host& host) {
-  for (Unit& unit : Units(data)) {
-    if (unit.kind == KIND_BASE) continue;
-    unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
-  }
+  ParkShipsOffBoard(data);
   ++data.turn;
   if (data.turn > LAST_TURN_V1) {
     data.gameState = STATE_VERDICT;
     return;
   }
-  Tell(host, FormatText("第%dターンが開始されます"_sj, data.turn), "ターン開始"_sj);
-  for (Unit& unit : Units(data))
-    if (unit.kind == KIND_BASE && unit.suppressed == 1) ++unit.suppressTurns;
+  AnnounceTurn(data, host);
+  CountSuppressedTurns(data);
   data.phase = 0;
   BringSorties(data, host);
   ++data.phase;
@@ -117,9 +84,7 @@ void RunTurnStart(GameData& data, Host& host) {
 }
 
 void RunPlayerStepStart(GameData& data) {
-  ResupplyAtBase(data, SIDE_ALLIED);
-  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
-  ActivateSide(data, SIDE_JAPAN);
+  StartStepOf(data, SIDE_JAPAN);
   data.gameState = STATE_SELECT_UNIT;
 }
 
@@ -128,39 +93,19 @@ void RunSelectUnit(GameData& data) {
   switch (PickUnitAtCursor(data, data.selectedUnit)) {
     case 1: data.gameState = STATE_SELECT_DESTINATION; break;
     case 2:
-    case 3:
-      if (IsUnitIndex(data, data.selectedUnit) &&
-          (data.units[data.selectedUnit].control & CONTROL_SIDE_MASK) == CONTROL_CPU) {
-        data.targetUnit = data.selectedUnit;
-        data.selectedUnit = -1;
-      } else {
-        data.targetUnit = -1;
-      }
-      break;
+    case 3: ShowHoveredUnit(data); break;
     case -1: data.selectedUnit = data.targetUnit = -1; break;
     default: break;
   }
 }
 
 void RunCpuStepStart(GameData& data) {
-  ResupplyAtBase(data, SIDE_JAPAN);
-  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
-  ActivateSide(data, SIDE_ALLIED);
+  StartStepOf(data, SIDE_ALLIED);
   data.gameState = STATE_CPU_STEP;
 }
 
 void RunCpuStepState(GameData& data, Host& host) {
-  KeepUnfinished(data, true);
-  if (CheckVictory(data) != -1 || data.tickCount % 2 != 0) return;
-  if (RunCpuStepV1(data, host) == -1) return;
-  KeepUnfinished(data, false);
-  if (data.phase > LAST_PHASE_V1 - 1 || NoShipOnBoard(data)) {
-    data.gameState = STATE_TURN_START;
-    return;
-  }
-  ++data.phase;
-  data.gameState = STATE_PLAYER_STEP_START;
-  AnnouncePhase(data, host);
+  if (RunComputerStep(data, host, ORDER_STATES_V1)) StartNextPhase(data, host, ORDER_STATES_V1, LAST_PHASE_V1);
 }
 
 // By the ratio of the points: decisive when the Allies have at most three
@@ -173,8 +118,8 @@ void RunVerdict(GameData& data, Host& host) {
   data.gameState = STATE_ENDED;
 }
 
-void RunStep(GameData& data, Host& host) {
-  if (!HasSelectionFor(data, ORDER_STATES_V1)) return;
+bool RunStep(GameData& data, Host& host) {
+  if (!HasSelectionFor(data, ORDER_STATES_V1)) return true;
   switch (data.gameState) {
     case STATE_TITLE: RunTitle(data, host); break;
     case STATE_NEW_GAME: RunNewGame(data, host); break;
@@ -190,26 +135,16 @@ void RunStep(GameData& data, Host& host) {
     case STATE_VERDICT: RunVerdict(data, host); break;
     default: break;
   }
-}
-
-int32_t RunTick(GameData& data, Host& host) {
-  if (data.gameState != STATE_TITLE && !host.IsMusicPlaying()) host.PlayMusic();
-  WindUpUnfinishedRule(data, ORDER_STATES_V1);
-  data.stateAtTick = data.gameState;
-  RunStep(data, host);
-  ++data.tickCount;
-  const int32_t state = data.gameState;
-  if (state == STATE_TITLE || state == STATE_ENDED) return 0;
-  if (state != STATE_CPU_STEP_START && state != STATE_CPU_STEP)
-    SyncSelection(data, data.selectedUnit, data.targetUnit, 1);
-  host.RebuildPlacedModels();
-  return 0;
+  return true;
 }
 
 }  // namespace
 
 void RunGameTickV1(GameData& data, Host& host) {
-  RunGuardedTick(data, [&] { return RunTick(data, host); });
+  RunGuardedTick(data, [&] {
+    RunTickAround(data, host, ORDER_STATES_V1, RunStep);
+    return 0;
+  });
 }
 
 }  // namespace first_edition

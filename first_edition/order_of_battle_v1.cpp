@@ -2,7 +2,7 @@
 
 #include "edition_v1.h"
 #include "game/cp932_literal.h"
-#include "game/unit_names.h"
+#include "game/unit_setup.h"
 #include "game/unit_stats.h"
 
 namespace first_edition {
@@ -62,7 +62,6 @@ const std::array<OrderOfBattleRowV1, UNIT_COUNT_V1> ORDER_OF_BATTLE_V1 = {{
 
 namespace {
 
-constexpr int32_t NEVER = 100;
 // The Allied ships of the order of battle, the only units that the search for
 // a side other than 0 looks at.
 constexpr int32_t LAST_ALLIED_SHIP = 10;
@@ -74,46 +73,13 @@ bool IsBaseOf(const Unit& unit, int32_t side) {
 }  // namespace
 
 void BuildOrderOfBattleV1(GameData& data) {
-  data.turn = 0;
-  data.rosterCount = 0;
-  data.vpJapan = 0;
-  data.vpAllied = 0;
-  data.diveBombAttempts = 0;
-  data.gunSurpriseUsed = 0;
-  for (RosterEntry& entry : data.roster) entry.arrivalTurn = NEVER;
-
+  ClearForNewGame(data);
   for (int32_t i = 0; i < UNIT_COUNT_V1; ++i) {
     const OrderOfBattleRowV1& row = ORDER_OF_BATTLE_V1[i];
     Unit& unit = data.units[i];
-    unit = Unit{};
-    unit.kind = row.kind;
-    unit.control = static_cast<uint32_t>(row.side);
-    unit.side = row.side;
-    unit.unitClass = row.unitClass;
-    unit.x = unit.homeX = row.x;
-    unit.y = unit.homeY = row.y;
-    unit.status = STATUS_ACTIVE;
-    CopyName(unit.name, row.name);
-    unit.returnTurn = row.arrivalTurn;
-    unit.strikeCount = 0;
-    unit.suppressed = 0;
-    unit.suppressTurns = 0;
-    if (row.side == SIDE_JAPAN) {
-      unit.aaDice = 3;
-      unit.aaHit = 2;
-    } else {
-      unit.aaDice = 5;
-      unit.aaHit = 3;
-    }
-    if (unit.kind != KIND_BASE) {
-      unit.x = unit.y = row.side == SIDE_JAPAN ? PARK_JAPAN : PARK_ALLIED;
-      RosterEntry& entry = data.roster[data.rosterCount];
-      CopyName(entry.name, unit.name.data());
-      entry.arrivalTurn = unit.returnTurn;
-      entry.side = static_cast<int32_t>(unit.control);
-      entry.kind = unit.kind;
-      ++data.rosterCount;
-    }
+    SetUpFromRow(unit, row);
+    SetSideAntiAircraft(unit);
+    if (unit.kind != KIND_BASE) ParkAndEnlist(data, unit);
     if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = 2;
     SetUnitStats(unit, FIRST_EDITION);
   }

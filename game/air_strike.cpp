@@ -53,9 +53,7 @@ bool Intercept(GameData& data, Host& host, Unit& target, Unit& striker, const ch
 bool AntiAircraftFire(GameData& data, Host& host, Unit& target, Unit& striker) {
   std::string caption = Named("%s対空射撃"_sj, target);
   Tell(host, Named("%sによる対空射撃"_sj, target), caption);
-  int32_t downed = 0;
-  for (int32_t die = 0; die < target.aaDice + 1; ++die)
-    if (Die(data) <= target.aaHit) ++downed;
+  const int32_t downed = CountHits(data, target.aaDice + 1, target.aaHit);
   Tell(host,
        FormatText("%sは%sによる対空射撃で%sポイントの航空機を失いました。"_sj, UnitName(striker).c_str(),
                   UnitName(target).c_str(), FullWidthNumber(static_cast<uint32_t>(downed)).c_str()),
@@ -68,9 +66,7 @@ bool AntiAircraftFire(GameData& data, Host& host, Unit& target, Unit& striker) {
 }
 
 void Bomb(GameData& data, Host& host, Unit& target, Unit& striker) {
-  int32_t hits = 0;
-  for (int32_t die = 0; die < striker.aircraft; ++die)
-    if (Die(data) <= 3) ++hits;
+  const int32_t hits = CountHits(data, striker.aircraft, 3);
   if (hits == 0) {
     Tell(host, Named("%sへの損害は軽微です。"_sj, target), "損害"_sj);
     CheckRebelAttack(data, host, target, striker);

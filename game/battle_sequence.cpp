@@ -3,6 +3,7 @@
 #include <string>
 
 #include "air_strike.h"
+#include "battle_facing.h"
 #include "chit_checks.h"
 #include "cp932_literal.h"
 #include "game_state.h"
@@ -89,15 +90,7 @@ void FaceEachOther(GameData& data, Unit& attacker, Unit& defender) {
   battle.radarIntercept = false;
   for (Unit* unit : {&attacker, &defender})
     if (!IsBase(*unit)) unit->status = STATUS_IN_BATTLE;
-  if (attacker.x == defender.x) {
-    bool attackerBelow = attacker.y > defender.y;
-    attacker.facing = attackerBelow ? 0 : 2;
-    defender.facing = attackerBelow ? 2 : 0;
-  } else {
-    bool attackerRight = attacker.x > defender.x;
-    attacker.facing = attackerRight ? 1 : 3;
-    defender.facing = attackerRight ? 3 : 1;
-  }
+  FaceEachOtherOnBoard(attacker, defender);
   battle.battleStep = STEP_OPENING;
   battle.battleTicks = 0;
 }

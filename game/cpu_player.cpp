@@ -13,6 +13,9 @@ namespace game {
 
 namespace {
 
+constexpr int32_t DEFENSIVE_HP = 25;
+constexpr int32_t DEFENSIVE_DISTANCE = 7;
+
 bool TalksOn(const GameData& data) { return data.campaign.peaceStatus == PEACE_ACCEPTED; }
 
 // The controller whose units the computer does not attack: the player's
@@ -24,16 +27,9 @@ void MarkActed(Unit& unit) { unit.control |= CONTROL_ACTED; }
 // The smallest distance from the first Japanese ship on the board to a unit of
 // the controller that the computer is up against; 99 when there is no ship.
 int32_t DistanceToFirstShip(const GameData& data) {
-  int32_t distance = 99;
   const int32_t shipIndex = FindFirstShipNotOwnedBy(data, 1);
-  if (shipIndex < 0) return distance;
-  const Unit& ship = data.units[shipIndex];
-  const uint32_t controller = TalksOn(data) ? 1 : 0;
-  for (const Unit& unit : data.units) {
-    if ((unit.control & CONTROL_SIDE_MASK) != controller) continue;
-    distance = std::min(distance, std::abs(ship.x - unit.x) + std::abs(ship.y - unit.y));
-  }
-  return distance;
+  if (shipIndex < 0) return NO_DISTANCE;
+  return DistanceToNearest(data, data.units[shipIndex], TalksOn(data) ? 1 : 0);
 }
 
 int32_t PickCpuUnit(GameData& data) {
@@ -50,35 +46,15 @@ int32_t PickCpuUnit(GameData& data) {
     return 1;
   }
   Unit& unit = *acting;
-  unit.defensive = unit.hp < 25 ? 1 : 0;
-  if (distance < 7) unit.defensive = 1;
-  if (unit.kind != KIND_BASE) unit.defensive = 0;
-
+  SetStance(unit, distance);
   if (TalksOn(data) && unit.camp != CAMP_REBEL) {
     cpu.cpuStep = CPU_PICK_UNIT;
     return 1;
   }
-  cpu.cpuUnit = static_cast<int32_t>(acting - data.units.begin());
-  data.cursorX = unit.x;
-  data.cursorY = unit.y;
-  cpu.cpuStep = CPU_CHOOSE_TARGET;
-  return -1;
+  return TakeCpuUnit(data, static_cast<int32_t>(acting - data.units.begin()));
 }
 
-void ChooseCpuTarget(GameData& data, Unit& unit) {
-  CpuState& cpu = data.cpu;
-  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
-  if (result == 1) {
-    cpu.cpuStep = CPU_BATTLE;
-  } else if (result == 2 || result == 3) {
-    if (unit.kind == KIND_BASE) {
-      MarkActed(unit);
-      cpu.cpuStep = CPU_PICK_UNIT;
-    } else {
-      cpu.cpuStep = CPU_PLAN_MOVE;
-    }
-  }
-}
+void ChooseCpuTarget(GameData& data, Unit& unit) { ChooseCpuTargetSparing(data, unit, SparedSide(data)); }
 
 void MoveCpuUnit(GameData& data, Unit& unit) {
   CpuState& cpu = data.cpu;
@@ -98,6 +74,44 @@ void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
 }
 
 }  // namespace
+
+int32_t DistanceToNearest(const GameData& data, const Unit& from, uint32_t controller) {
+  int32_t distance = NO_DISTANCE;
+  for (const Unit& unit : Units(data)) {
+    if ((unit.control & CONTROL_SIDE_MASK) != controller) continue;
+    distance = std::min(distance, std::abs(from.x - unit.x) + std::abs(from.y - unit.y));
+  }
+  return distance;
+}
+
+void SetStance(Unit& unit, int32_t distance) {
+  unit.defensive = unit.hp < DEFENSIVE_HP ? 1 : 0;
+  if (distance < DEFENSIVE_DISTANCE) unit.defensive = 1;
+  if (unit.kind != KIND_BASE) unit.defensive = 0;
+}
+
+int32_t TakeCpuUnit(GameData& data, int32_t index) {
+  data.cpu.cpuUnit = index;
+  data.cursorX = data.units[index].x;
+  data.cursorY = data.units[index].y;
+  data.cpu.cpuStep = CPU_CHOOSE_TARGET;
+  return -1;
+}
+
+void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
+  CpuState& cpu = data.cpu;
+  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, 0);
+  if (result == 1) {
+    cpu.cpuStep = CPU_BATTLE;
+  } else if (result == 2 || result == 3) {
+    if (unit.kind == KIND_BASE) {
+      MarkActed(unit);
+      cpu.cpuStep = CPU_PICK_UNIT;
+    } else {
+      cpu.cpuStep = CPU_PLAN_MOVE;
+    }
+  }
+}
 
 int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
   CpuState& cpu = data.cpu;
@@ -136,11 +150,12 @@ int32_t RunCpuStep(GameData& data, Host& host) {
   return RunCpuSteps(data, host, CAMPAIGN_CPU_STEPS);
 }
 
-void AbandonCpuStep(GameData& data) {
-  CpuState& cpu = data.cpu;
-  if (cpu.cpuStep == CPU_BATTLE) AbandonBattle(data);
+void AbandonCpuSteps(GameData& data, void (*abandonBattle)(GameData& data)) {
+  if (data.cpu.cpuStep == CPU_BATTLE) abandonBattle(data);
   AbandonOrders(data);
-  cpu = CpuState{};
+  data.cpu = CpuState{};
 }
+
+void AbandonCpuStep(GameData& data) { AbandonCpuSteps(data, AbandonBattle); }
 
 }  // namespace game

@@ -23,6 +23,23 @@ struct CpuSteps {
 // One sub-step of the computer's step by data.cpu.cpuStep, then the
 // overlay's selection: the target in its first panel, the acting unit in its second.
 int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps);
+
+// The pieces of a pick and of a target choice that both editions' computer
+// players share. The smallest Manhattan distance from `from` to a unit whose
+// control nibble is controller, wherever it stands, starting from NO_DISTANCE.
+inline constexpr int32_t NO_DISTANCE = 99;
+int32_t DistanceToNearest(const GameData& data, const Unit& from, uint32_t controller);
+// The picked unit's stance by its hp and the distance measured at the pick:
+// defensive below 25 hp or below a distance of 7, and only a base can be.
+void SetStance(Unit& unit, int32_t distance);
+// The picked unit acts: the cursor on its cell, its target chosen next; -1.
+int32_t TakeCpuUnit(GameData& data, int32_t index);
+// The attack from where the unit stands, on no unit of sparedSide: with a
+// target the battle, without one a base has acted and a ship plans a move.
+void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide);
+// Winds up a computer step left half-done with the edition's abandonBattle,
+// its battle and move included.
+void AbandonCpuSteps(GameData& data, void (*abandonBattle)(GameData& data));
 void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY);
 // The plan's distance map from the target's cell (where it is targetCost),
 // corrected by the influence of the units around, and the choice of the

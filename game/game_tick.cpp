@@ -4,39 +4,20 @@
 #include "campaign_events.h"
 #include "cpu_player.h"
 #include "game_state.h"
-#include "movement.h"
 #include "new_game.h"
 #include "order_states.h"
 #include "player_orders.h"
-#include "selection.h"
 #include "turn_start.h"
 
 namespace game {
 
 namespace {
 
-constexpr OrderStates CAMPAIGN_ORDER_STATES{
-    .selectUnit = STATE_SELECT_UNIT,
-    .selectDestination = STATE_SELECT_DESTINATION,
-    .moving = STATE_MOVING,
-    .selectTarget = STATE_SELECT_TARGET,
-    .battle = STATE_BATTLE,
-    .cpuStepStart = STATE_CPU_STEP_START,
-    .cpuStep = STATE_CPU_STEP,
-    .resolveBattle = ResolveBattle,
-    .abandonBattle = AbandonBattle,
-    .abandonCpuStep = AbandonCpuStep,
-};
+constexpr OrderStates CAMPAIGN_ORDER_STATES =
+    OrderStatesOf<GameState>(ResolveBattle, AbandonBattle, AbandonCpuStep, RunCpuStep);
 
 void RunTitle(GameData& data, Host& host) {
-  if (data.inputCode != INPUT_CLICK) return;
-  data.gameState = STATE_NEW_GAME;
-  host.ShowBoard(Board::Map);
-  host.InitMusic();
-  data.movieIndex = 0;
-  host.PlayMovie(data.movieIndex);
-  data.inputCode = 0;
-  data.campaign.peaceStatus = PEACE_NONE;
+  if (LeaveTitle(data, host, CAMPAIGN_ORDER_STATES)) data.campaign.peaceStatus = PEACE_NONE;
 }
 
 void RunNewGame(GameData& data, Host& host) {
@@ -49,9 +30,7 @@ void RunNewGame(GameData& data, Host& host) {
 bool RunPlayerStepStart(GameData& data) {
   ClearSkipFlags(data.battle);
   if (CheckPeaceEnd(data) == 1) return false;
-  ResupplyAtBase(data, 1);
-  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
-  ActivateSide(data, 0);
+  StartStepOf(data, SIDE_JAPAN);
   data.gameState = STATE_SELECT_UNIT;
   return true;
 }
@@ -63,15 +42,7 @@ void RunSelectUnit(GameData& data) {
     case -1: data.selectedUnit = data.targetUnit = -1; break;
     case 1: data.gameState = STATE_SELECT_DESTINATION; break;
     case 2: data.targetUnit = -1; break;
-    case 3:
-      if (IsUnitIndex(data, data.selectedUnit) &&
-          (data.units[data.selectedUnit].control & CONTROL_SIDE_MASK) == CONTROL_CPU) {
-        data.targetUnit = data.selectedUnit;
-        data.selectedUnit = -1;
-      } else {
-        data.targetUnit = -1;
-      }
-      break;
+    case 3: ShowHoveredUnit(data); break;
     default: break;
   }
 }
@@ -86,25 +57,13 @@ void RunReconnaissanceState(GameData& data, Host& host) {
 
 void RunCpuStepStart(GameData& data) {
   data.hideRangeMarkers = 1;
-  ResupplyAtBase(data, 0);
-  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
-  ActivateSide(data, 1);
+  StartStepOf(data, SIDE_ALLIED);
   data.gameState = STATE_CPU_STEP;
 }
 
 void RunCpuStepState(GameData& data, Host& host) {
-  KeepUnfinished(data, true);
-  if (CheckVictory(data) != -1 || data.tickCount % 2 != 0) return;
-  if (RunCpuStep(data, host) == -1) return;
-  KeepUnfinished(data, false);
-  if (NoShipOnBoard(data) || data.phase > LAST_PHASE - 1) {
-    data.gameState = STATE_TURN_START;
-    return;
-  }
-  ++data.phase;
-  data.gameState = STATE_PLAYER_STEP_START;
-  AnnouncePhase(data, host);
-  data.hideRangeMarkers = 0;
+  if (!RunComputerStep(data, host, CAMPAIGN_ORDER_STATES)) return;
+  if (StartNextPhase(data, host, CAMPAIGN_ORDER_STATES, LAST_PHASE)) data.hideRangeMarkers = 0;
 }
 
 void RunVerdict(GameData& data, Host& host) {
@@ -137,24 +96,12 @@ bool RunStep(GameData& data, Host& host) {
   return true;
 }
 
-int32_t RunTick(GameData& data, Host& host) {
-  if (data.gameState != STATE_TITLE && !host.IsMusicPlaying()) host.PlayMusic();
-  WindUpUnfinishedRule(data, CAMPAIGN_ORDER_STATES);
-  data.stateAtTick = data.gameState;
-  if (!RunStep(data, host)) return -1;
-  ++data.tickCount;
-  const int32_t state = data.gameState;
-  if (state == STATE_TITLE || state == STATE_ENDED) return data.lastSelectedUnit;
-  if (state != STATE_CPU_STEP_START && state != STATE_CPU_STEP)
-    SyncSelection(data, data.selectedUnit, data.targetUnit, 1);
-  host.RebuildPlacedModels();
-  return data.lastSelectedUnit;
-}
-
 }  // namespace
 
 int32_t RunGameTick(GameData& data, Host& host) {
-  return RunGuardedTick(data, [&] { return RunTick(data, host); });
+  return RunGuardedTick(data, [&] {
+    return RunTickAround(data, host, CAMPAIGN_ORDER_STATES, RunStep) ? data.lastSelectedUnit : -1;
+  });
 }
 
 }  // namespace game

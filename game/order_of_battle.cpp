@@ -1,7 +1,7 @@
 #include "order_of_battle.h"
 
 #include "cp932_literal.h"
-#include "unit_names.h"
+#include "unit_setup.h"
 #include "unit_stats.h"
 
 namespace game {
@@ -66,56 +66,24 @@ const std::array<OrderOfBattleRow, UNIT_COUNT> ORDER_OF_BATTLE = {{
 }};
 
 void BuildOrderOfBattle(GameData& data) {
-  data.turn = 0;
-  data.rosterCount = 0;
-  data.vpJapan = 0;
-  data.vpAllied = 0;
-  data.diveBombAttempts = 0;
-  data.gunSurpriseUsed = 0;
-  for (RosterEntry& entry : data.roster) entry.arrivalTurn = 100;
-
+  ClearForNewGame(data);
   for (int32_t i = 0; i < UNIT_COUNT; ++i) {
     const OrderOfBattleRow& row = ORDER_OF_BATTLE[i];
     Unit& unit = data.units[i];
-    unit = Unit{};
-    unit.kind = row.kind;
+    SetUpFromRow(unit, row);
     unit.index = i;
     if (unit.kind >= KIND_ZERO && unit.kind <= KIND_B17) data.aircraftUnitOfKind[unit.kind - KIND_ZERO] = i;
-    unit.unitClass = row.unitClass;
-    unit.control = static_cast<uint32_t>(row.side);
-    unit.side = unit.owner = unit.camp = row.side;
-    unit.x = unit.homeX = row.x;
-    unit.y = unit.homeY = row.y;
+    unit.owner = unit.camp = row.side;
     unit.altHomeX = row.altX;
     unit.altHomeY = row.altY;
     unit.supplyCost = row.supplyCost;
-    unit.status = STATUS_ACTIVE;
     unit.spotCount = 0;
-    CopyName(unit.name, row.name);
-    unit.returnTurn = row.arrivalTurn;
     unit.chits = {-1, -1};
     unit.aircraft = 6;
-    unit.strikeCount = 0;
-    unit.suppressed = 0;
-    unit.suppressTurns = 0;
     unit.inFlight = 0;
     unit.chitCount = 0;
-    if (unit.control == 0) {
-      unit.aaDice = 3;
-      unit.aaHit = 2;
-    } else {
-      unit.aaDice = 5;
-      unit.aaHit = 3;
-    }
-    if (unit.kind != KIND_BASE) {
-      unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
-      RosterEntry& entry = data.roster[data.rosterCount];
-      CopyName(entry.name, unit.name.data());
-      entry.arrivalTurn = unit.returnTurn;
-      entry.side = static_cast<int32_t>(unit.control);
-      entry.kind = unit.kind;
-      ++data.rosterCount;
-    }
+    SetSideAntiAircraft(unit);
+    if (unit.kind != KIND_BASE) ParkAndEnlist(data, unit);
     if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = 2;
     SetUnitStats(unit);
   }

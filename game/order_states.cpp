@@ -5,8 +5,70 @@
 #include "movement.h"
 #include "new_game.h"
 #include "player_orders.h"
+#include "selection.h"
+#include "turn_steps.h"
 
 namespace game {
+
+bool RunTickAround(GameData& data, Host& host, const OrderStates& states, bool (*runStep)(GameData&, Host&)) {
+  if (data.gameState != states.title && !host.IsMusicPlaying()) host.PlayMusic();
+  WindUpUnfinishedRule(data, states);
+  data.stateAtTick = data.gameState;
+  if (!runStep(data, host)) return false;
+  ++data.tickCount;
+  const int32_t state = data.gameState;
+  if (state == states.title || state == states.ended) return true;
+  if (state != states.cpuStepStart && state != states.cpuStep)
+    SyncSelection(data, data.selectedUnit, data.targetUnit, 1);
+  host.RebuildPlacedModels();
+  return true;
+}
+
+bool LeaveTitle(GameData& data, Host& host, const OrderStates& states) {
+  if (data.inputCode != INPUT_CLICK) return false;
+  data.gameState = states.newGame;
+  host.ShowBoard(Board::Map);
+  host.InitMusic();
+  data.movieIndex = 0;
+  host.PlayMovie(data.movieIndex);
+  data.inputCode = 0;
+  return true;
+}
+
+void StartStepOf(GameData& data, int32_t side) {
+  ResupplyAtBase(data, 1 - side);
+  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
+  ActivateSide(data, side);
+}
+
+void ShowHoveredUnit(GameData& data) {
+  if (IsUnitIndex(data, data.selectedUnit) &&
+      (data.units[data.selectedUnit].control & CONTROL_SIDE_MASK) == CONTROL_CPU) {
+    data.targetUnit = data.selectedUnit;
+    data.selectedUnit = -1;
+  } else {
+    data.targetUnit = -1;
+  }
+}
+
+bool RunComputerStep(GameData& data, Host& host, const OrderStates& states) {
+  KeepUnfinished(data, true);
+  if (CheckVictory(data) != -1 || data.tickCount % 2 != 0) return false;
+  if (states.runCpuStep(data, host) == -1) return false;
+  KeepUnfinished(data, false);
+  return true;
+}
+
+bool StartNextPhase(GameData& data, Host& host, const OrderStates& states, int32_t lastPhase) {
+  if (NoShipOnBoard(data) || data.phase > lastPhase - 1) {
+    data.gameState = states.turnStart;
+    return false;
+  }
+  ++data.phase;
+  data.gameState = states.playerStepStart;
+  AnnouncePhase(data, host);
+  return true;
+}
 
 void KeepUnfinished(GameData& data, bool goingOn) { data.tick.unfinishedState = goingOn ? data.stateAtTick : -1; }
 

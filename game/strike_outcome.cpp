@@ -48,6 +48,13 @@ void Tell(Host& host, const std::string& text, const std::string& caption) {
   host.ShowMessage(text.c_str(), caption.c_str(), MessageButtons::Ok, MessageOwner::None);
 }
 
+int32_t CountHits(GameData& data, int32_t dice, int32_t hitOn) {
+  int32_t hits = 0;
+  for (int32_t die = 0; die < dice; ++die)
+    if (Die(data) <= hitOn) ++hits;
+  return hits;
+}
+
 void DelayReturn(Unit& unit, int32_t returnTurn) { unit.returnTurn = std::max(unit.returnTurn, returnTurn); }
 
 bool WithdrawAfterTwoStrikes(GameData& data, Host& host, Unit& target, Unit& striker) {

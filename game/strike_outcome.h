@@ -1,7 +1,7 @@
 #pragma once
-// What the gunnery and the air strike share: their messages, the withdrawal of
-// a unit that has struck twice, the damage states of a ship and the
-// suppression or capture of a base.
+// What the gunnery and the air strike share: their messages, the dice of a
+// strike, the withdrawal of a unit that has struck twice, the damage states
+// of a ship and the suppression or capture of a base.
 #include <cstdint>
 #include <string>
 
@@ -15,6 +15,10 @@ namespace game {
 std::string Named(const char* format, const Unit& unit);
 // An OK message without an owner window.
 void Tell(Host& host, const std::string& text, const std::string& caption);
+
+// Rolls dice dice and counts those that show hitOn or less: the aircraft
+// points that anti-aircraft fire downs, the bombs that hit.
+int32_t CountHits(GameData& data, int32_t dice, int32_t hitOn);
 
 // Sends the unit away until returnTurn, never bringing it back sooner: a ship
 // sunk earlier in the battle stays sunk when a later rule withdraws it for a turn.

@@ -4,9 +4,9 @@
 
 #include "campaign_events.h"
 #include "cp932_literal.h"
-#include "format_text.h"
 #include "game_state.h"
 #include "reinforcements.h"
+#include "turn_steps.h"
 
 namespace game {
 
@@ -37,20 +37,6 @@ constexpr std::array<TurnArrivals, LAST_TURN> TALKS_ARRIVALS{{
     {{{0, 2, 2}, {0, 3, 4}, {0, 1, 4}, {2, 2, 2}, {2, 3, 4}, {2, 1, 4}}},
 }};
 
-void ParkShipsAndAircraft(GameData& data) {
-  for (Unit& unit : data.units) {
-    if (unit.kind == KIND_BASE) continue;
-    const int32_t park = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
-    unit.x = park;
-    unit.y = park;
-  }
-}
-
-void CountSuppressedTurns(GameData& data) {
-  for (Unit& unit : data.units)
-    if (unit.kind == KIND_BASE && unit.suppressed == 1) ++unit.suppressTurns;
-}
-
 void BringReinforcements(GameData& data, Host& host) {
   if (data.turn < 1 || data.turn > LAST_TURN) return;
   const bool talks = data.campaign.peaceStatus == PEACE_ACCEPTED;
@@ -61,13 +47,8 @@ void BringReinforcements(GameData& data, Host& host) {
 
 }  // namespace
 
-void AnnouncePhase(GameData& data, Host& host) {
-  const std::string text = FormatText("第%dフェイズが開始されます"_sj, data.phase);
-  host.ShowMessage(text.c_str(), "フェイズ更新"_sj, MessageButtons::Ok, MessageOwner::None);
-}
-
 bool RunTurnStart(GameData& data, Host& host) {
-  ParkShipsAndAircraft(data);
+  ParkShipsOffBoard(data);
   ++data.turn;
   OfferPeace(data, host);
   StartRebellion(data, host);
@@ -76,8 +57,7 @@ bool RunTurnStart(GameData& data, Host& host) {
     data.gameState = STATE_VERDICT;
     return true;
   }
-  const std::string text = FormatText("第%dターンが開始されます"_sj, data.turn);
-  host.ShowMessage(text.c_str(), "ターン開始"_sj, MessageButtons::Ok, MessageOwner::None);
+  AnnounceTurn(data, host);
   if (data.campaign.peaceStatus != PEACE_ACCEPTED) host.ShowFleetDialog("ダミー"_sj, "艦隊編成"_sj);
   CountSuppressedTurns(data);
   data.phase = 0;

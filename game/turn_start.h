@@ -1,5 +1,5 @@
 #pragma once
-// The turn start of the game state machine, and the phase announcement.
+// The turn start of the campaign edition's state machine.
 #include <cstdint>
 
 #include "game_data.h"
@@ -10,6 +10,5 @@ namespace game {
 // false when the Allies won outright (gameState is then STATE_VERDICT and the
 // tick ends early).
 bool RunTurnStart(GameData& data, Host& host);
-void AnnouncePhase(GameData& data, Host& host);
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "game/game_state.h"
-#include "game/selection.h"
 
 namespace scene {
 
@@ -39,15 +38,7 @@ void PlaceStartUpModels(SceneData& scene) {
   PlaceCursorAndWorld(scene, CAMPAIGN_SCENE);
 }
 
-void ShowBoard(SceneData& scene, game::Board board) {
-  switch (board) {
-    case game::Board::Map: ShowMapBoard(scene, CAMPAIGN_SCENE); break;
-    case game::Board::MajorVictory: ShowMajorVictoryBoard(scene, CAMPAIGN_SCENE); break;
-    case game::Board::MinorVictory: ShowMinorVictoryBoard(scene, CAMPAIGN_SCENE); break;
-    case game::Board::Defeat: ShowDefeatBoard(scene, CAMPAIGN_SCENE); break;
-    case game::Board::Peace: ShowPeaceBoard(scene, CAMPAIGN_SCENE); break;
-  }
-}
+void ShowBoard(SceneData& scene, game::Board board) { ShowGameBoard(scene, CAMPAIGN_SCENE, board); }
 
 void RebuildPlacedModels(SceneData& scene, game::GameData& data, uint32_t clockMs) {
   PlaceRangeMarkers(scene, CAMPAIGN_SCENE, data.workGrid);
@@ -81,11 +72,7 @@ Frame BuildCampaignFrame(SceneData& scene, game::GameData& data, uint32_t clockM
                      .clockMs = clockMs,
                      .overlay = {}};
   if (data.stateAtTick != game::STATE_TITLE && data.stateAtTick != game::STATE_ENDED) {
-    inputs.overlay = PromptAndStatus(CAMPAIGN_PROMPTS, data);
-    int32_t selected = -1, target = -1;
-    game::SyncSelection(data, selected, target, 2);
-    std::vector<OverlayText> panels = UnitPanels(data, selected, target);
-    inputs.overlay.insert(inputs.overlay.end(), panels.begin(), panels.end());
+    inputs.overlay = GameOverlay(data, CAMPAIGN_PROMPTS, UnitPanels);
   }
   return BuildFrame(scene, std::move(inputs));
 }

@@ -5,7 +5,6 @@
 #include "campaign_scene.h"
 #include "first_edition/constants_v1.h"
 #include "game/cp932_literal.h"
-#include "game/selection.h"
 #include "placed_models.h"
 #include "platform/render/d3dx_math.h"
 
@@ -43,15 +42,7 @@ void PlaceStartUpModelsV1(SceneData& scene) {
   PlaceCursorAndWorld(scene, FIRST_EDITION_SCENE);
 }
 
-void ShowBoardV1(SceneData& scene, game::Board board) {
-  switch (board) {
-    case game::Board::Map: ShowMapBoard(scene, FIRST_EDITION_SCENE); break;
-    case game::Board::MajorVictory: ShowMajorVictoryBoard(scene, FIRST_EDITION_SCENE); break;
-    case game::Board::MinorVictory: ShowMinorVictoryBoard(scene, FIRST_EDITION_SCENE); break;
-    case game::Board::Defeat: ShowDefeatBoard(scene, FIRST_EDITION_SCENE); break;
-    case game::Board::Peace: break;
-  }
-}
+void ShowBoardV1(SceneData& scene, game::Board board) { ShowGameBoard(scene, FIRST_EDITION_SCENE, board); }
 
 void RebuildPlacedModelsV1(SceneData& scene, game::GameData& data, uint32_t clockMs) {
   PlaceRangeMarkers(scene, FIRST_EDITION_SCENE, data.workGrid);
@@ -91,11 +82,7 @@ Frame BuildFirstEditionFrame(SceneData& scene, game::GameData& data, uint32_t cl
                      .clockMs = clockMs,
                      .overlay = {}};
   if (data.stateAtTick != first_edition::STATE_TITLE && data.stateAtTick != first_edition::STATE_ENDED) {
-    inputs.overlay = PromptAndStatus(FIRST_EDITION_PROMPTS, data);
-    int32_t selected = -1, target = -1;
-    game::SyncSelection(data, selected, target, 2);
-    std::vector<OverlayText> panels = UnitPanelsV1(data, selected, target);
-    inputs.overlay.insert(inputs.overlay.end(), panels.begin(), panels.end());
+    inputs.overlay = GameOverlay(data, FIRST_EDITION_PROMPTS, UnitPanelsV1);
   }
   Frame frame = BuildFrame(scene, std::move(inputs));
   // After the effects' draw loop, with the camera of this frame.

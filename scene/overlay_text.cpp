@@ -4,6 +4,7 @@
 #include "game/format_text.h"
 #include "game/game_state.h"
 #include "game/names.h"
+#include "game/selection.h"
 #include "game/support_chits.h"
 
 namespace scene {
@@ -109,6 +110,17 @@ std::vector<OverlayText> UnitPanelsV1(const game::GameData& data, int32_t select
   if (game::IsUnitIndex(data, selected)) AddPanel(out, data, selected, SELECTED_COLUMN, TARGET_LINES);
   if (target != selected && game::IsUnitIndex(data, target))
     AddPanel(out, data, target, TARGET_COLUMN, TARGET_LINES);
+  return out;
+}
+
+std::vector<OverlayText> GameOverlay(game::GameData& data, const PromptTable& prompts,
+                                     std::vector<OverlayText> (*panels)(const game::GameData& data,
+                                                                        int32_t selected, int32_t target)) {
+  std::vector<OverlayText> out = PromptAndStatus(prompts, data);
+  int32_t selected = -1, target = -1;
+  game::SyncSelection(data, selected, target, 2);
+  const std::vector<OverlayText> panelLines = panels(data, selected, target);
+  out.insert(out.end(), panelLines.begin(), panelLines.end());
   return out;
 }
 

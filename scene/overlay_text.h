@@ -50,4 +50,10 @@ std::vector<OverlayText> UnitPanels(const game::GameData& data, int32_t selected
 // is a unit other than the selected one.
 std::vector<OverlayText> UnitPanelsV1(const game::GameData& data, int32_t selected, int32_t target);
 
+// The overlay of a frame in play: the prompt and the status line, then the
+// edition's panels of the overlay's selection.
+std::vector<OverlayText> GameOverlay(game::GameData& data, const PromptTable& prompts,
+                                     std::vector<OverlayText> (*panels)(const game::GameData& data,
+                                                                        int32_t selected, int32_t target));
+
 }  // namespace scene

@@ -142,6 +142,18 @@ void ShowPeaceBoard(SceneData& scene, const SceneEdition& edition) {
   ShowBoardPreset(scene, edition, BoardPreset::Peace);
 }
 
+void ShowGameBoard(SceneData& scene, const SceneEdition& edition, game::Board board) {
+  BoardPreset preset = BoardPreset::Map;
+  switch (board) {
+    case game::Board::Map: preset = BoardPreset::Map; break;
+    case game::Board::MajorVictory: preset = BoardPreset::MajorVictory; break;
+    case game::Board::MinorVictory: preset = BoardPreset::MinorVictory; break;
+    case game::Board::Defeat: preset = BoardPreset::Defeat; break;
+    case game::Board::Peace: preset = BoardPreset::Peace; break;
+  }
+  if (edition.boardMesh[static_cast<int>(preset)] != 0) ShowBoardPreset(scene, edition, preset);
+}
+
 void PlaceCursorAndWorld(SceneData& scene, const SceneEdition& edition) {
   PlacedModel& cursor = scene.cursorModels[0];
   cursor.mesh = edition.cursorMesh;

@@ -7,6 +7,7 @@
 
 #include "game/c_random.h"
 #include "game/grid.h"
+#include "game/host.h"
 #include "scene_data.h"
 #include "scene_edition.h"
 
@@ -37,6 +38,9 @@ void ShowMajorVictoryBoard(SceneData& scene, const SceneEdition& edition);
 void ShowMinorVictoryBoard(SceneData& scene, const SceneEdition& edition);
 void ShowDefeatBoard(SceneData& scene, const SceneEdition& edition);
 void ShowPeaceBoard(SceneData& scene, const SceneEdition& edition);
+// The board that the rules ask for; one that the edition has not (mesh 0)
+// leaves the board as it is.
+void ShowGameBoard(SceneData& scene, const SceneEdition& edition, game::Board board);
 
 // The cursor at (0, 15, 0) and the surroundings at the origin.
 void PlaceCursorAndWorld(SceneData& scene, const SceneEdition& edition);

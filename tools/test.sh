@@ -8,7 +8,9 @@
 #     copies of them, and runs every test again, with
 #     the leak check (tools/sanitizer/) except in the window tests: the X,
 #     D-Bus and Mesa libraries under Qt keep memory they never free, and their
-#     unloaded modules cannot be named in a suppression;
+#     unloaded modules cannot be named in a suppression; the program-run
+#     tests run in the leak check of tools/sanitizer/leak_check.sh instead,
+#     which holds each program's whole turn against its start-up alone;
 #  3. fuzzes every reader of outside input, all at once, each for a fixed
 #     number of executions (tools/fuzz.sh --fixed, build-fuzz/).
 set -euo pipefail
@@ -40,7 +42,9 @@ done
 timeout 900 build-asan/tools/films/film_check --damaged 100 --seed 1 build-asan/films/*.wmv | tail -n 1
 step "sanitizer tests"
 run_tests build-asan -LE window
-ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window -E 'ProgramRun\.'
+step "sanitizer leak check of each program's run"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash tools/sanitizer/leak_check.sh build-asan
 
 step "fuzzing"
 bash tools/fuzz.sh --fixed

@@ -29,13 +29,7 @@ constexpr void Walk(Io& io, F& f) {
 template <class Io, class R>
   requires std::same_as<std::remove_const_t<R>, SaveRecord>
 constexpr void Walk(Io& io, R& r) {
-  io.Field(r.turn);
-  io.Field(r.phase);
-  io.Field(r.vpJapan);
-  io.Field(r.vpAllied);
-  io.Field(r.gunSurpriseUsed);
-  io.Field(r.reserved);
-  io.Field(r.diveBombAttempts);
+  Walk(io, r.header);
   Walk(io, r.campaign);
   for (auto& unit : r.units) Walk(io, unit);
 }
@@ -49,26 +43,14 @@ SaveRecord DecodeSaveRecord(std::span<const uint8_t, SAVE_RECORD_SIZE> bytes) {
   return DecodeRecord<SaveRecord>(bytes);
 }
 
-// The fields that a save record shares with the game, under the same names;
-// the copy runs either way.
-template <class From, class To>
-void CopyRecordedFields(const From& from, To& to) {
-  to.units = from.units;
-  to.vpJapan = from.vpJapan;
-  to.diveBombAttempts = from.diveBombAttempts;
-  to.turn = from.turn;
-  to.vpAllied = from.vpAllied;
-  to.phase = from.phase;
-  to.gunSurpriseUsed = from.gunSurpriseUsed;
-  to.campaign = from.campaign;
-}
-
 SaveRecord RecordFromGame(const game::GameData& data) {
-  SaveRecord record{};
-  CopyRecordedFields(data, record);
-  return record;
+  return {.header = HeaderFromGame(data), .campaign = data.campaign, .units = data.units};
 }
 
-void RestoreGame(game::GameData& data, const SaveRecord& record) { CopyRecordedFields(record, data); }
+void RestoreGame(game::GameData& data, const SaveRecord& record) {
+  RestoreHeader(data, record.header);
+  data.campaign = record.campaign;
+  data.units = record.units;
+}
 
 }  // namespace shell

@@ -11,32 +11,21 @@
 #include "game/constants.h"
 #include "game/game_data.h"
 #include "game/unit.h"
+#include "shell/core/save_header.h"
 
 namespace shell {
 
 inline constexpr std::size_t SAVE_RECORD_SIZE = 17680;
 
 struct SaveRecord {
-  int32_t turn;
-  int32_t phase;
-  int32_t vpJapan;
-  int32_t vpAllied;
-  uint8_t gunSurpriseUsed;
-  std::array<uint8_t, 3> reserved;  // written as zero, ignored by a load
-  int32_t diveBombAttempts;
+  SaveHeader header;
   game::CampaignFlags campaign;
   std::array<game::Unit, game::UNIT_COUNT> units;
 };
 
 // The in-memory record mirrors the file; the codec below still goes field by field.
 static_assert(sizeof(SaveRecord) == SAVE_RECORD_SIZE);
-static_assert(offsetof(SaveRecord, turn) == 0);
-static_assert(offsetof(SaveRecord, phase) == 4);
-static_assert(offsetof(SaveRecord, vpJapan) == 8);
-static_assert(offsetof(SaveRecord, vpAllied) == 12);
-static_assert(offsetof(SaveRecord, gunSurpriseUsed) == 16);
-static_assert(offsetof(SaveRecord, reserved) == 17);
-static_assert(offsetof(SaveRecord, diveBombAttempts) == 20);
+static_assert(offsetof(SaveRecord, header) == 0);
 static_assert(offsetof(SaveRecord, campaign) == 24);
 static_assert(offsetof(SaveRecord, units) == 80);
 

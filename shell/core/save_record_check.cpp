@@ -71,13 +71,13 @@ const char* FindUnitFault(const Unit& u, int32_t lastKind) {
 std::optional<std::string> FindSaveRecordFault(const SaveRecord& record) {
   // The fleet dialog reads the supply points of turn - 1 at each turn start
   // up to the last; the start of the turn after it goes to the verdict.
-  return FindGameFault(record.turn, LAST_TURN, record.vpJapan, record.vpAllied, record.units, KIND_B17);
+  return FindGameFault(record.header, LAST_TURN, record.units, KIND_B17);
 }
 
-std::optional<std::string> FindGameFault(int32_t turn, int32_t lastTurn, int32_t vpJapan, int32_t vpAllied,
-                                         std::span<const Unit> units, int32_t lastKind) {
-  if (!InRange(turn, 0, lastTurn + 1)) return std::string("セーブデータのターンが範囲外です。"_sj);
-  if (!IsModest(vpJapan) || !IsModest(vpAllied)) return std::string("セーブデータの勝利得点が範囲外です。"_sj);
+std::optional<std::string> FindGameFault(const SaveHeader& header, int32_t lastTurn, std::span<const Unit> units,
+                                         int32_t lastKind) {
+  if (!InRange(header.turn, 0, lastTurn + 1)) return std::string("セーブデータのターンが範囲外です。"_sj);
+  if (!IsModest(header.vpJapan) || !IsModest(header.vpAllied)) return std::string("セーブデータの勝利得点が範囲外です。"_sj);
   for (int i = 0; i < static_cast<int>(units.size()); ++i) {
     if (const char* field = FindUnitFault(units[i], lastKind))
       return FormatText("セーブデータのユニット%dの%sが範囲外です。"_sj, i, field);

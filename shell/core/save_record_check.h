@@ -15,10 +15,10 @@ namespace shell {
 // that a save on the title board writes is sound.
 std::optional<std::string> FindSaveRecordFault(const SaveRecord& record);
 
-// The checks of either edition's record: the turn within 0 to one past the
-// last, the points and every unit sound with kinds up to lastKind.
-std::optional<std::string> FindGameFault(int32_t turn, int32_t lastTurn, int32_t vpJapan, int32_t vpAllied,
-                                         std::span<const game::Unit> units, int32_t lastKind);
+// The checks of either edition's record: the header's turn within 0 to one
+// past the last, its points, and every unit sound with kinds up to lastKind.
+std::optional<std::string> FindGameFault(const SaveHeader& header, int32_t lastTurn, std::span<const game::Unit> units,
+                                         int32_t lastKind);
 // The name of the first unsound field of a unit (CP932), or nullptr.
 const char* FindUnitFault(const game::Unit& unit, int32_t lastKind);
 

@@ -19,13 +19,7 @@ constexpr void Walk(Io& io, U& u) {
 template <class Io, class R>
   requires std::same_as<std::remove_const_t<R>, SaveRecordV1>
 constexpr void Walk(Io& io, R& r) {
-  io.Field(r.turn);
-  io.Field(r.phase);
-  io.Field(r.vpJapan);
-  io.Field(r.vpAllied);
-  io.Field(r.gunSurpriseUsed);
-  io.Field(r.reserved);
-  io.Field(r.diveBombAttempts);
+  Walk(io, r.header);
   for (auto& unit : r.units) Walk(io, unit);
 }
 
@@ -39,24 +33,13 @@ SaveRecordV1 DecodeSaveRecordV1(std::span<const uint8_t, SAVE_RECORD_V1_SIZE> by
 }
 
 SaveRecordV1 RecordFromGameV1(const game::GameData& data) {
-  SaveRecordV1 record{};
-  record.turn = data.turn;
-  record.phase = data.phase;
-  record.vpJapan = data.vpJapan;
-  record.vpAllied = data.vpAllied;
-  record.gunSurpriseUsed = data.gunSurpriseUsed;
-  record.diveBombAttempts = data.diveBombAttempts;
+  SaveRecordV1 record{.header = HeaderFromGame(data), .units = {}};
   for (int i = 0; i < first_edition::UNIT_COUNT_V1; ++i) record.units[i] = first_edition::ToRecordV1(data.units[i]);
   return record;
 }
 
 void RestoreGameV1(game::GameData& data, const SaveRecordV1& record) {
-  data.turn = record.turn;
-  data.phase = record.phase;
-  data.vpJapan = record.vpJapan;
-  data.vpAllied = record.vpAllied;
-  data.gunSurpriseUsed = record.gunSurpriseUsed;
-  data.diveBombAttempts = record.diveBombAttempts;
+  RestoreHeader(data, record.header);
   for (int i = 0; i < first_edition::UNIT_COUNT_V1; ++i) data.units[i] = first_edition::FromRecordV1(record.units[i]);
 }
 

@@ -10,30 +10,19 @@
 #include "first_edition/constants_v1.h"
 #include "first_edition/unit_record_v1.h"
 #include "game/game_data.h"
+#include "shell/core/save_header.h"
 
 namespace shell {
 
 inline constexpr std::size_t SAVE_RECORD_V1_SIZE = 10776;
 
 struct SaveRecordV1 {
-  int32_t turn;
-  int32_t phase;
-  int32_t vpJapan;
-  int32_t vpAllied;
-  uint8_t gunSurpriseUsed;
-  std::array<uint8_t, 3> reserved;  // written as zero, ignored by a load
-  int32_t diveBombAttempts;
+  SaveHeader header;
   std::array<first_edition::UnitRecordV1, first_edition::UNIT_COUNT_V1> units;
 };
 
 static_assert(sizeof(SaveRecordV1) == SAVE_RECORD_V1_SIZE);
-static_assert(offsetof(SaveRecordV1, turn) == 0);
-static_assert(offsetof(SaveRecordV1, phase) == 4);
-static_assert(offsetof(SaveRecordV1, vpJapan) == 8);
-static_assert(offsetof(SaveRecordV1, vpAllied) == 12);
-static_assert(offsetof(SaveRecordV1, gunSurpriseUsed) == 16);
-static_assert(offsetof(SaveRecordV1, reserved) == 17);
-static_assert(offsetof(SaveRecordV1, diveBombAttempts) == 20);
+static_assert(offsetof(SaveRecordV1, header) == 0);
 static_assert(offsetof(SaveRecordV1, units) == 24);
 
 using SaveBytesV1 = std::array<uint8_t, SAVE_RECORD_V1_SIZE>;

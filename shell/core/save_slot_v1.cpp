@@ -47,8 +47,8 @@ SlotResult LoadFromSlotV1(GameData& data, const MessageSink& message, const std:
   GameData loaded;
   RestoreGameV1(loaded, record);
   const std::span<const Unit> units(loaded.units.data(), first_edition::UNIT_COUNT_V1);
-  if (std::optional<std::string> fault = FindGameFault(record.turn, first_edition::LAST_TURN_V1, record.vpJapan,
-                                                       record.vpAllied, units, KIND_BATTLESHIP))
+  if (std::optional<std::string> fault =
+          FindGameFault(record.header, first_edition::LAST_TURN_V1, units, KIND_BATTLESHIP))
     return fail(*fault);
 
   RestoreGameV1(data, record);

@@ -40,8 +40,8 @@ class BattleV1Test : public ::testing::Test {
 
 // Two carriers without aircraft: no strike, no dice, only the steps.
 TEST_F(BattleV1Test, ABattleTakesThirtyFourCalls) {
-  Unit& attacker = PlaceV1(data, AKAGI, 5, 5);
-  Unit& defender = PlaceV1(data, ENTERPRISE, 6, 5);
+  Unit& attacker = Place(data, AKAGI, 5, 5);
+  Unit& defender = Place(data, ENTERPRISE, 6, 5);
   attacker.aircraft = defender.aircraft = 0;
   defender.control = CONTROL_CPU;
   for (int32_t call = 1; call <= 33; ++call) {
@@ -68,8 +68,8 @@ TEST_F(BattleV1Test, TheUnitsFaceEachOther) {
     int32_t ax, ay, dx, dy, attackerFacing, defenderFacing;
   };
   for (const Case c : {Case{5, 6, 5, 5, 0, 2}, Case{5, 5, 5, 6, 2, 0}, Case{4, 5, 5, 5, 3, 1}, Case{6, 5, 5, 5, 1, 3}}) {
-    Unit& attacker = PlaceV1(data, AKAGI, c.ax, c.ay);
-    Unit& defender = PlaceV1(data, ENTERPRISE, c.dx, c.dy);
+    Unit& attacker = Place(data, AKAGI, c.ax, c.ay);
+    Unit& defender = Place(data, ENTERPRISE, c.dx, c.dy);
     ResolveBattleV1(data, host, attacker, defender);
     EXPECT_EQ(attacker.facing, c.attackerFacing);
     EXPECT_EQ(defender.facing, c.defenderFacing);
@@ -85,7 +85,7 @@ TEST_F(BattleV1Test, ANightMovementSparesAShipTheBasesStrike) {
     SCOPED_TRACE(die);
     data = NewGameV1();
     host = ScriptedHost{};
-    Unit& cruiser = PlaceV1(data, FURUTAKA, 1, 8);
+    Unit& cruiser = Place(data, FURUTAKA, 1, 8);
     Unit& base = data.units[PALMYRA];
     SeedDice(data, {die});
     Fight(cruiser, base);
@@ -113,9 +113,9 @@ TEST_F(BattleV1Test, TheAlliesMayDiveBombTwiceAGameFromTurnThree) {
     host = ScriptedHost{};
     data.turn = c.turn;
     data.diveBombAttempts = c.attempts;
-    Unit& attacker = PlaceV1(data, ENTERPRISE, 5, 7);
+    Unit& attacker = Place(data, ENTERPRISE, 5, 7);
     attacker.control = CONTROL_CPU;
-    Unit& defender = PlaceV1(data, AKAGI, 5, 5);
+    Unit& defender = Place(data, AKAGI, 5, 5);
     defender.control = CONTROL_ACTED;
     SeedDice(data, {c.die});
     Fight(attacker, defender);
@@ -140,7 +140,7 @@ TEST_F(BattleV1Test, BothRollsComeInTheirOrder) {
     data = NewGameV1();
     host = ScriptedHost{};
     data.turn = 3;
-    Unit& attacker = PlaceV1(data, PENSACOLA, 5, 7);
+    Unit& attacker = Place(data, PENSACOLA, 5, 7);
     attacker.control = CONTROL_CPU;
     Unit& defender = data.units[WAKE];
     defender.control = CONTROL_ACTED;
@@ -156,8 +156,8 @@ TEST_F(BattleV1Test, BothRollsComeInTheirOrder) {
 // The player is asked while he has no gun surprise in hand; after a yes he is
 // not asked again until an Allied surprise has cleared it.
 TEST_F(BattleV1Test, ThePlayersGunSurpriseAndTheAlliesAnswer) {
-  Unit& ship = PlaceV1(data, FURUTAKA, 5, 5);
-  Unit& enemy = PlaceV1(data, NORTH_CAROLINA, 5, 6);
+  Unit& ship = Place(data, FURUTAKA, 5, 5);
+  Unit& enemy = Place(data, NORTH_CAROLINA, 5, 6);
   enemy.control = CONTROL_CPU;
   host.answers = {0};
   Fight(ship, enemy);
@@ -167,8 +167,8 @@ TEST_F(BattleV1Test, ThePlayersGunSurpriseAndTheAlliesAnswer) {
 
   host = ScriptedHost{};
   host.answers = {1};
-  PlaceV1(data, FURUTAKA, 5, 5);
-  PlaceV1(data, NORTH_CAROLINA, 5, 6);
+  Place(data, FURUTAKA, 5, 5);
+  Place(data, NORTH_CAROLINA, 5, 6);
   Fight(ship, enemy);
   EXPECT_EQ(host.log[1], "movie 2");
   EXPECT_TRUE(Has(Message("日本軍奇襲"_sj, "古鷹級重巡洋艦が奇襲します。"_sj)));
@@ -176,8 +176,8 @@ TEST_F(BattleV1Test, ThePlayersGunSurpriseAndTheAlliesAnswer) {
   EXPECT_EQ(data.gunSurpriseUsed, 1);
 
   host = ScriptedHost{};
-  PlaceV1(data, FURUTAKA, 5, 5);
-  PlaceV1(data, NORTH_CAROLINA, 5, 6);
+  Place(data, FURUTAKA, 5, 5);
+  Place(data, NORTH_CAROLINA, 5, 6);
   Fight(ship, enemy);
   EXPECT_FALSE(Mentions("砲戦で奇襲を行いますか？"_sj));
 
@@ -185,8 +185,8 @@ TEST_F(BattleV1Test, ThePlayersGunSurpriseAndTheAlliesAnswer) {
   for (int32_t die : {4, 2}) {
     SCOPED_TRACE(die);
     host = ScriptedHost{};
-    PlaceV1(data, FURUTAKA, 5, 5);
-    PlaceV1(data, NORTH_CAROLINA, 5, 6);
+    Place(data, FURUTAKA, 5, 5);
+    Place(data, NORTH_CAROLINA, 5, 6);
     ship.control = CONTROL_ACTED;
     SeedDice(data, {die});
     Fight(enemy, ship);
@@ -202,7 +202,7 @@ TEST_F(BattleV1Test, ThePlayersGunSurpriseAndTheAlliesAnswer) {
 TEST_F(BattleV1Test, UnitsWithoutAircraft) {
   Unit& base = data.units[WAKE];
   base.aircraft = 0;
-  Unit& carrier = PlaceV1(data, ENTERPRISE, 5, 7);
+  Unit& carrier = Place(data, ENTERPRISE, 5, 7);
   carrier.control = CONTROL_CPU;
   carrier.aircraft = 0;
   Fight(base, carrier);
@@ -220,10 +220,10 @@ TEST_F(BattleV1Test, ShipsSentAwayAreParkedByTheirWholeControlValue) {
   for (uint32_t control : {CONTROL_PLAYER, CONTROL_ACTED}) {
     data = NewGameV1();
     host = ScriptedHost{};
-    Unit& ship = PlaceV1(data, FURUTAKA, 5, 5);
+    Unit& ship = Place(data, FURUTAKA, 5, 5);
     ship.control = control;
     ship.hp = 1;
-    Unit& enemy = PlaceV1(data, NORTH_CAROLINA, 5, 6);
+    Unit& enemy = Place(data, NORTH_CAROLINA, 5, 6);
     enemy.control = CONTROL_CPU;
     enemy.gunnery = 1;
     ship.gunnery = 7;

@@ -15,13 +15,4 @@ GameData NewGameV1() {
   return data;
 }
 
-Unit& PlaceV1(GameData& data, int32_t index, int32_t x, int32_t y) {
-  Unit& unit = data.units[index];
-  unit.x = x;
-  unit.y = y;
-  unit.status = STATUS_ACTIVE;
-  unit.returnTurn = data.turn;
-  return unit;
-}
-
 }  // namespace fixture_v1

@@ -2,6 +2,7 @@
 // A first-edition game for the tests: a new game's 48 units at turn 1.
 #include <cstdint>
 
+#include "game/battle_fixture.h"
 #include "game/game_data.h"
 
 namespace fixture_v1 {
@@ -24,7 +25,7 @@ inline constexpr int32_t TRUK = 40;           // Japanese first-class port
 
 // The order of battle of a new first-edition game, at turn 1.
 game::GameData NewGameV1();
-// Brings a unit into play on (x, y), as a sortie would.
-game::Unit& PlaceV1(game::GameData& data, int32_t index, int32_t x, int32_t y);
+// Brings a unit into play on (x, y), as a sortie would: as in the campaign's tests.
+using battle_fixture::Place;
 
 }  // namespace fixture_v1

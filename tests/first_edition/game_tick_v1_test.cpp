@@ -79,8 +79,8 @@ TEST_F(GameTickV1Test, TurnStartsParkTheShipsAndTheEleventhGoesToTheVerdict) {
   data = NewGameV1();
   data.gameState = STATE_TURN_START;
   data.turn = 9;
-  PlaceV1(data, FURUTAKA, 5, 5).control = CONTROL_ACTED;
-  PlaceV1(data, 23, 6, 5).control = CONTROL_PLAYER;
+  Place(data, FURUTAKA, 5, 5).control = CONTROL_ACTED;
+  Place(data, 23, 6, 5).control = CONTROL_PLAYER;
   data.units[24].returnTurn = 99;  // stays away
   data.units[WAKE].suppressed = 1;
   RunGameTickV1(data, host);
@@ -127,7 +127,7 @@ TEST_F(GameTickV1Test, TheVerdictGoesByTheRatioOfThePoints) {
 // in the same step; with no ship left on the board the turn ends.
 TEST_F(GameTickV1Test, TheAlliedStepActsEverySecondTick) {
   data = NewGameV1();
-  PlaceV1(data, PENSACOLA, 3, 12);
+  Place(data, PENSACOLA, 3, 12);
   data.gameState = STATE_CPU_STEP_START;
   data.phase = 1;
   RunGameTickV1(data, host);
@@ -154,7 +154,7 @@ TEST_F(GameTickV1Test, TheAlliedStepActsEverySecondTick) {
 // for the Allied home base, which there is none of: it stays).
 TEST_F(GameTickV1Test, TheComputersMoveHeadsForTheFirstJapaneseBase) {
   data = NewGameV1();
-  Unit& ship = PlaceV1(data, PENSACOLA, 2, 6);
+  Unit& ship = Place(data, PENSACOLA, 2, 6);
   data.cursorX = ship.x;
   data.cursorY = ship.y;
   int32_t x = 0, y = 0;
@@ -194,8 +194,8 @@ TEST_F(GameTickV1Test, NoTickRunsInsideAnother) {
 // and the next one starts at its first step.
 TEST_F(GameTickV1Test, TheEndPhaseCommandWindsUpABattle) {
   data = NewGameV1();
-  Unit& ship = PlaceV1(data, FURUTAKA, 5, 5);
-  Unit& enemy = PlaceV1(data, NORTH_CAROLINA, 5, 6);
+  Unit& ship = Place(data, FURUTAKA, 5, 5);
+  Unit& enemy = Place(data, NORTH_CAROLINA, 5, 6);
   enemy.control = CONTROL_CPU;
   data.selectedUnit = FURUTAKA;
   data.targetUnit = NORTH_CAROLINA;

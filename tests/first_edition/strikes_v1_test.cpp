@@ -38,8 +38,8 @@ TEST_F(StrikesV1Test, GunneryHitsWhenTheDieReachesTheGunneryValue) {
     SCOPED_TRACE(c.gunnery * 10 + c.die);
     data = NewGameV1();
     host = ScriptedHost{};
-    Unit& firer = PlaceV1(data, FURUTAKA, 5, 5);
-    Unit& target = PlaceV1(data, NORTH_CAROLINA, 5, 6);
+    Unit& firer = Place(data, FURUTAKA, 5, 5);
+    Unit& target = Place(data, NORTH_CAROLINA, 5, 6);
     firer.gunnery = c.gunnery;
     SeedDice(data, {c.die, 1});
     ResolveGunneryV1(data, host, target, firer);
@@ -56,8 +56,8 @@ TEST_F(StrikesV1Test, GunneryHitsWhenTheDieReachesTheGunneryValue) {
 }
 
 TEST_F(StrikesV1Test, AFireAddsTwentyAndTheDamageStateScores) {
-  Unit& firer = PlaceV1(data, NORTH_CAROLINA, 5, 5);
-  Unit& target = PlaceV1(data, FURUTAKA, 5, 6);  // 30 hp
+  Unit& firer = Place(data, NORTH_CAROLINA, 5, 5);
+  Unit& target = Place(data, FURUTAKA, 5, 6);  // 30 hp
   firer.gunnery = 1;
   SeedDice(data, {1, 6});
   ResolveGunneryV1(data, host, target, firer);
@@ -80,8 +80,8 @@ TEST_F(StrikesV1Test, DamageThresholdsCountAValueExactlyAtThem) {
     SCOPED_TRACE(c.hpMax * 1000 + c.hpAfterHit);
     data = NewGameV1();
     host = ScriptedHost{};
-    Unit& firer = PlaceV1(data, NORTH_CAROLINA, 5, 5);
-    Unit& target = PlaceV1(data, NAGATO, 5, 6);
+    Unit& firer = Place(data, NORTH_CAROLINA, 5, 5);
+    Unit& target = Place(data, NAGATO, 5, 6);
     firer.gunnery = 1;
     target.hpMax = c.hpMax;
     target.hp = c.hpAfterHit + 50;
@@ -135,7 +135,7 @@ TEST_F(StrikesV1Test, BasesAreSuppressedOrCapturedByTheirClass) {
       Unit& target = data.units[c.base];
       target.hp = 1;
       target.suppressTurns = c.suppressTurns;
-      Unit& striker = PlaceV1(data, AKAGI, 2, 5);
+      Unit& striker = Place(data, AKAGI, 2, 5);
       striker.gunnery = 1;
       striker.control = CONTROL_PLAYER;
       const int32_t value = c.base == HAWAII ? 10 : c.base == MIDWAY ? 6 : 3;
@@ -172,9 +172,9 @@ TEST_F(StrikesV1Test, CombatAirPatrolMeetsTheStrikeOnlyOverAJapaneseUnitYetToAct
     SCOPED_TRACE(c.target * 100 + c.control);
     data = NewGameV1();
     host = ScriptedHost{};
-    Unit& target = PlaceV1(data, c.target, 5, 5);
+    Unit& target = Place(data, c.target, 5, 5);
     target.control = c.control;
-    Unit& striker = PlaceV1(data, ENTERPRISE, 5, 7);
+    Unit& striker = Place(data, ENTERPRISE, 5, 7);
     striker.control = CONTROL_CPU;
     ResolveAirStrikeV1(data, host, target, striker);
     const std::string caption = FormatText("%s迎撃"_sj, c.control == 1 ? "連合軍"_sj : "日本軍"_sj);
@@ -187,10 +187,10 @@ TEST_F(StrikesV1Test, CombatAirPatrolMeetsTheStrikeOnlyOverAJapaneseUnitYetToAct
 // ship also lose its next turn. The two texts differ by their closing "。".
 TEST_F(StrikesV1Test, AStrikerThatLosesItsLastAircraftEndsItsStrike) {
   {
-    Unit& target = PlaceV1(data, AKAGI, 5, 5);
+    Unit& target = Place(data, AKAGI, 5, 5);
     target.control = CONTROL_PLAYER;
     target.aircraft = 6;
-    Unit& striker = PlaceV1(data, ENTERPRISE, 5, 7);
+    Unit& striker = Place(data, ENTERPRISE, 5, 7);
     striker.aircraft = 1;
     SeedDice(data, {1});
     ResolveAirStrikeV1(data, host, target, striker);
@@ -203,11 +203,11 @@ TEST_F(StrikesV1Test, AStrikerThatLosesItsLastAircraftEndsItsStrike) {
   }
   data = NewGameV1();
   host = ScriptedHost{};
-  Unit& target = PlaceV1(data, AKAGI, 5, 5);
+  Unit& target = Place(data, AKAGI, 5, 5);
   target.control = CONTROL_ACTED;  // no patrol
   target.aaDice = 1;
   target.aaHit = 2;
-  Unit& striker = PlaceV1(data, ENTERPRISE, 5, 7);
+  Unit& striker = Place(data, ENTERPRISE, 5, 7);
   striker.aircraft = 2;
   SeedDice(data, {1, 2});
   ResolveAirStrikeV1(data, host, target, striker);
@@ -225,9 +225,9 @@ TEST_F(StrikesV1Test, TheBombingRunTakesTwentyFortyOrFifty) {
   auto strike = [&](std::initializer_list<int32_t> dice) {
     data = NewGameV1();
     host = ScriptedHost{};
-    Unit& target = PlaceV1(data, NORTH_CAROLINA, 5, 5);
+    Unit& target = Place(data, NORTH_CAROLINA, 5, 5);
     target.aaDice = 0;
-    Unit& striker = PlaceV1(data, AKAGI, 5, 7);
+    Unit& striker = Place(data, AKAGI, 5, 7);
     striker.aircraft = 6;
     SeedDice(data, dice);
     ResolveAirStrikeV1(data, host, target, striker);
@@ -251,11 +251,11 @@ TEST_F(StrikesV1Test, TheBombingRunTakesTwentyFortyOrFifty) {
 // Every strike past the anti-aircraft fire ends with the target's result,
 // one without hits too: a damaged ship gets its damage state again.
 TEST_F(StrikesV1Test, AStrikeWithoutHitsStillGivesADamagedShipItsDamageState) {
-  Unit& target = PlaceV1(data, NORTH_CAROLINA, 5, 5);
+  Unit& target = Place(data, NORTH_CAROLINA, 5, 5);
   target.hp = 100;
   target.aaDice = -1;
   data.turn = 3;
-  Unit& striker = PlaceV1(data, AKAGI, 5, 7);
+  Unit& striker = Place(data, AKAGI, 5, 7);
   striker.aircraft = 1;
   SeedDice(data, {6});
   ResolveAirStrikeV1(data, host, target, striker);
@@ -267,11 +267,11 @@ TEST_F(StrikesV1Test, AStrikeWithoutHitsStillGivesADamagedShipItsDamageState) {
 // At exactly half its hp a carrier loses its aircraft and, at or below 0.7,
 // is moderately damaged; the striking ship loses its next turn.
 TEST_F(StrikesV1Test, ACarrierAtHalfItsHpLosesItsAircraft) {
-  Unit& target = PlaceV1(data, AKAGI, 5, 5);  // 60 hp
+  Unit& target = Place(data, AKAGI, 5, 5);  // 60 hp
   target.control = CONTROL_ACTED;
   target.hp = 50;
   target.aaDice = -1;
-  Unit& striker = PlaceV1(data, ENTERPRISE, 5, 7);
+  Unit& striker = Place(data, ENTERPRISE, 5, 7);
   striker.aircraft = 1;
   SeedDice(data, {1, 4});
   ResolveAirStrikeV1(data, host, target, striker);
@@ -289,7 +289,7 @@ TEST_F(StrikesV1Test, StrikesAreCounted) {
   Unit& target = data.units[MIDWAY];
   target.aaDice = -1;
   target.hp = 1;
-  Unit& carrier = PlaceV1(data, AKAGI, 3, 7);
+  Unit& carrier = Place(data, AKAGI, 3, 7);
   carrier.strikeCount = 1;
   carrier.aircraft = 1;
   SeedDice(data, {6});
@@ -315,14 +315,14 @@ TEST_F(StrikesV1Test, StrikesAreCounted) {
 // A ship sunk earlier in the battle stays sunk: its own withdrawal after its
 // strike does not bring it back next turn.
 TEST_F(StrikesV1Test, ASunkShipKeepsItsReturnTurnThroughItsWithdrawal) {
-  Unit& firer = PlaceV1(data, FURUTAKA, 5, 5);
+  Unit& firer = Place(data, FURUTAKA, 5, 5);
   firer.hp = -10;
   firer.returnTurn = data.turn + 20;
-  Unit& target = PlaceV1(data, NORTH_CAROLINA, 5, 6);
+  Unit& target = Place(data, NORTH_CAROLINA, 5, 6);
   ResolveGunneryV1(data, host, target, firer);
   EXPECT_EQ(firer.returnTurn, 21);
 
-  Unit& carrier = PlaceV1(data, AKAGI, 3, 7);
+  Unit& carrier = Place(data, AKAGI, 3, 7);
   carrier.returnTurn = data.turn + 20;
   carrier.strikeCount = 1;
   carrier.aircraft = 1;

@@ -20,7 +20,7 @@ SaveRecord PatternedRecord() {
   SaveRecord record;
   auto* bytes = reinterpret_cast<uint8_t*>(&record);
   for (std::size_t i = 0; i < sizeof record; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-  record.reserved = {0, 0, 0};
+  record.header.reserved = {0, 0, 0};
   return record;
 }
 
@@ -41,8 +41,8 @@ TEST(SaveRecordCodec, WritesTheFileLayoutFieldByField) {
 
 TEST(SaveRecordCodec, PlacesFieldsAtTheirOffsetsLittleEndian) {
   SaveRecord record{};
-  record.turn = 0x04030201;
-  record.vpAllied = -2;
+  record.header.turn = 0x04030201;
+  record.header.vpAllied = -2;
   record.campaign.declinedHawaii = 0x11223344;
   record.units[54].suppressed = 0xAB;
   record.units[1].flightX = 1.0f;

@@ -11,6 +11,7 @@
 #include "game/cp932_literal.h"
 #include "game/new_game.h"
 #include "save_test_folder.h"
+#include "shown_messages.h"
 #include "shell/core/save_record.h"
 #include "support/scripted_host.h"
 
@@ -19,12 +20,7 @@ namespace {
 using namespace game;
 using shell::SlotResult;
 
-struct Shown {
-  std::string text;
-  std::string caption;
-};
-
-class SaveSlots : public ::testing::Test {
+class SaveSlots : public ::testing::Test, protected testing_support::ShownMessages {
  protected:
   SaveSlots() {
     StartNewGame(data, host);
@@ -51,10 +47,6 @@ class SaveSlots : public ::testing::Test {
   testing_support::TestFolder folder;
   testing_support::ScriptedHost host;
   GameData data;
-  std::vector<Shown> shown;
-  shell::MessageSink sink = [this](const char* text, const char* caption) {
-    shown.push_back({text, caption});
-  };
 };
 
 TEST_F(SaveSlots, SaveThenLoadRoundTripsByteForByte) {

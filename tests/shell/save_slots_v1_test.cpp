@@ -11,6 +11,7 @@
 #include "first_edition/order_of_battle_v1.h"
 #include "game/cp932_literal.h"
 #include "save_test_folder.h"
+#include "shown_messages.h"
 #include "shell/core/save_record.h"
 #include "shell/core/save_record_v1.h"
 #include "shell/core/save_slot_v1.h"
@@ -20,12 +21,7 @@ namespace {
 using namespace game;
 using shell::SlotResult;
 
-struct Shown {
-  std::string text;
-  std::string caption;
-};
-
-class SaveSlotV1 : public ::testing::Test {
+class SaveSlotV1 : public ::testing::Test, protected testing_support::ShownMessages {
  protected:
   SaveSlotV1() {
     first_edition::UseFirstEdition(data);
@@ -53,8 +49,6 @@ class SaveSlotV1 : public ::testing::Test {
 
   testing_support::TestFolder folder;
   GameData data;
-  std::vector<Shown> shown;
-  shell::MessageSink sink = [this](const char* text, const char* caption) { shown.push_back({text, caption}); };
 };
 
 int32_t ReadI32(const std::vector<uint8_t>& bytes, std::size_t offset) {

@@ -69,8 +69,7 @@ std::optional<std::string> FindSaveRoundTripFault(const GameData& data, const he
   GameData loaded;
   loaded.edition = data.edition;
   shell::RestoreGameV1(loaded, record);
-  if (shell::FindGameFault(record.turn, first_edition::LAST_TURN_V1, record.vpJapan, record.vpAllied, Units(loaded),
-                           KIND_BATTLESHIP))
+  if (shell::FindGameFault(record.header, first_edition::LAST_TURN_V1, Units(loaded), KIND_BATTLESHIP))
     return "a load refuses the save";
   return CompareRecords(taken, shell::EncodeSaveRecordV1(shell::RecordFromGameV1(loaded)));
 }
