@@ -11,6 +11,7 @@
 
 #include "platform/render/d3dx_math.h"
 #include "platform/render/gl_program.h"
+#include "platform/render/gl_state_cache.h"
 #include "platform/render/gl_text.h"
 #include "platform/render/mip_chain.h"
 #include "platform/render/resource_checks.h"
@@ -42,6 +43,14 @@ std::array<float, 9> NormalMatrix(const Matrix& matrix) {
   return cofactors;
 }
 
+std::array<float, 4> Rgba(const Colour& colour) { return {colour.r, colour.g, colour.b, colour.a}; }
+
+std::array<float, 16> Elements(const Matrix& matrix) {
+  std::array<float, 16> elements;
+  std::memcpy(elements.data(), &matrix.m[0][0], sizeof elements);
+  return elements;
+}
+
 std::array<float, 4> ArgbColour(uint32_t argb) {
   return {static_cast<float>((argb >> 16) & 0xFF) / 255.0f, static_cast<float>((argb >> 8) & 0xFF) / 255.0f,
           static_cast<float>(argb & 0xFF) / 255.0f, static_cast<float>(argb >> 24) / 255.0f};
@@ -66,24 +75,17 @@ struct GlMesh {
 
 class GlDevice final : public Device {
  public:
+  // The device's states are kept here and sent to the context by each draw,
+  // as far as they differ from what is in force there.
   GlDevice(QOpenGLFunctions_3_3_Core& gl, GlProgram program, GlTarget target)
-      : gl_(gl), program_(program), target_(std::move(target)), text_(gl) {
-    gl_.glEnable(GL_DEPTH_TEST);
+      : gl_(gl), program_(program), target_(std::move(target)), text_(gl), sent_(gl) {
     gl_.glDepthFunc(GL_LEQUAL);
     gl_.glDisable(GL_CULL_FACE);
-    gl_.glEnable(GL_BLEND);
-    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     gl_.glActiveTexture(GL_TEXTURE0);
     gl_.glUseProgram(program_.program);
-    gl_.glUniform1i(program_.picture, 0);
+    sent_.Int(program_.picture, 0);
     MakeFanBuffer();
-    UploadNormalMatrix();
     SetLight({});
-    SetLighting(true);
-    SetAmbient(0);
-    SetMaterial({});
-    SetTexture(0);
-    SetZWrite(true);
   }
 
   ~GlDevice() override {
@@ -114,9 +116,9 @@ class GlDevice final : public Device {
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    sent_.ForgetTexture();
     const TextureId id = nextHandle_++;
     textures_.emplace(id, GlTexture{texture, HasTranslucentTexel(image)});
-    BindTexture();
     return id;
   }
 
@@ -143,6 +145,7 @@ class GlDevice final : public Device {
     Attribute(ATTRIBUTE_NORMAL, 3, GL_FLOAT, GL_FALSE, stride, offsetof(model::MeshVertex, normal));
     Attribute(ATTRIBUTE_UV, 2, GL_FLOAT, GL_FALSE, stride, offsetof(model::MeshVertex, uv));
     gl_.glBindVertexArray(0);
+    sent_.ForgetVertexArray();
     const MeshId id = nextHandle_++;
     meshes_.emplace(id, mesh);
     return id;
@@ -159,7 +162,7 @@ class GlDevice final : public Device {
     if (found == textures_.end()) return;
     gl_.glDeleteTextures(1, &found->second.name);
     textures_.erase(found);
-    BindTexture();
+    sent_.ForgetTexture();
   }
 
   void ReleaseMesh(MeshId mesh) override {
@@ -167,6 +170,7 @@ class GlDevice final : public Device {
     if (found == meshes_.end()) return;
     DeleteMesh(found->second);
     meshes_.erase(found);
+    sent_.ForgetVertexArray();
   }
 
   void ReleaseFont(FontId font) override { text_.ReleaseFont(font); }
@@ -176,9 +180,8 @@ class GlDevice final : public Device {
     const std::array<float, 4> colour = ArgbColour(argb);
     gl_.glClearColor(colour[0], colour[1], colour[2], colour[3]);
     gl_.glClearDepth(depth);
-    gl_.glDepthMask(GL_TRUE);  // a clear writes depth whatever the z-write state
+    sent_.DepthMask(true);  // a clear writes depth whatever the z-write state
     gl_.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    gl_.glDepthMask(zWrite_ ? GL_TRUE : GL_FALSE);
   }
 
   bool BeginScene() override {
@@ -200,7 +203,7 @@ class GlDevice final : public Device {
       case TransformKind::View: view_ = matrix; break;
       case TransformKind::Projection: projection_ = matrix; break;
     }
-    if (kind == TransformKind::World) UploadNormalMatrix();
+    if (kind == TransformKind::World) normalMatrix_ = NormalMatrix(world_);
     transformsChanged_ = true;
   }
 
@@ -209,66 +212,43 @@ class GlDevice final : public Device {
     const Vec3& d = light.direction;
     const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     const float scale = length > 0 ? 1 / length : 0;
-    gl_.glUniform3f(program_.lightDirection, d.x * scale, d.y * scale, d.z * scale);
-    UploadColour(program_.lightDiffuse, light.diffuse);
+    lightDirection_ = {d.x * scale, d.y * scale, d.z * scale};
+    lightDiffuse_ = Rgba(light.diffuse);
   }
 
-  void SetLighting(bool enabled) override {
-    lighting_ = enabled;
-    gl_.glUniform1i(program_.lighting, enabled ? 1 : 0);
-  }
-
-  void SetAmbient(uint32_t argb) override {
-    const std::array<float, 4> colour = ArgbColour(argb);
-    gl_.glUniform4fv(program_.ambient, 1, colour.data());
-  }
-
-  void SetZWrite(bool enabled) override {
-    zWrite_ = enabled;
-    gl_.glDepthMask(enabled ? GL_TRUE : GL_FALSE);
-  }
-
-  void SetDestBlend(DestBlend blend) override {
-    destBlend_ = blend;
-    gl_.glBlendFunc(GL_SRC_ALPHA, blend == DestBlend::One ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-  }
-
-  void SetMaterial(const Material& material) override {
-    materialOpaque_ = material.diffuse.a >= 1;
-    UploadColour(program_.materialDiffuse, material.diffuse);
-    UploadColour(program_.materialAmbient, material.ambient);
-    UploadColour(program_.materialEmissive, material.emissive);
-  }
-
-  void SetTexture(TextureId texture) override {
-    texture_ = texture;
-    BindTexture();
-  }
+  void SetLighting(bool enabled) override { lighting_ = enabled; }
+  void SetAmbient(uint32_t argb) override { ambient_ = ArgbColour(argb); }
+  void SetZWrite(bool enabled) override { zWrite_ = enabled; }
+  void SetDestBlend(DestBlend blend) override { destBlend_ = blend; }
+  void SetMaterial(const Material& material) override { material_ = material; }
+  void SetTexture(TextureId texture) override { texture_ = texture; }
 
   void DrawSubset(MeshId mesh, uint32_t subset) override {
     auto found = meshes_.find(mesh);
     if (found == meshes_.end() || subset >= found->second.subsets.size()) return;
     const auto [offset, count] = found->second.subsets[subset];
     if (count == 0) return;
-    gl_.glUniform1i(program_.vertexColour, 0);
-    UploadTransforms();
+    const GlTexture* texture = BoundTexture();
+    SendSceneStates(texture, false);
     // Blending an opaque subset over the picture changes nothing: it is
     // skipped, which spares the renderer reading the picture back. A subset's
     // alpha is its texture's, else the material's when lit, else opaque white.
-    const bool opaque = textured_ ? !textureTranslucent_ : (!lighting_ || materialOpaque_);
-    UseBlending(!opaque || destBlend_ == DestBlend::One);
-    gl_.glBindVertexArray(found->second.vertexArray);
+    const bool opaque = texture != nullptr ? !texture->translucent : (!lighting_ || material_.diffuse.a >= 1);
+    sent_.Blending(!opaque || destBlend_ == DestBlend::One);
+    sent_.BindVertexArray(found->second.vertexArray);
     gl_.glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
   }
 
   void DrawFan(const FanVertex (&vertices)[4]) override {
-    UploadTransforms();
+    SendSceneStates(BoundTexture(), true);
+    sent_.Blending(true);
     DrawQuad(vertices);
   }
 
   void DrawText(FontId font, const Rect& rect, std::string_view utf8, TextAlign align, uint32_t argb) override {
     if (!text_.HasFont(font) || utf8.empty()) return;
     const GlTextCache::Line& line = text_.Get(font, utf8, argb);
+    sent_.ForgetTexture();  // a new string's texture was bound to fill it
     int32_t penX = rect.left;
     if (align == TextAlign::Centre) penX += (rect.right - rect.left - line.advance) / 2;
     const float left = static_cast<float>(penX - line.penX), top = static_cast<float>(rect.top);
@@ -279,7 +259,8 @@ class GlDevice final : public Device {
                                {left, bottom, 0, 0xFFFFFFFF, 0, 1}};
 
     // Text lies over the picture in pixels of the target, with plain alpha
-    // blending and no depth test; the scene's states come back afterwards.
+    // blending and no depth test; the next draw of the scene sends its own
+    // states again.
     Matrix pixels;
     pixels.m[0][0] = 2.0f / static_cast<float>(target_.width);
     pixels.m[1][1] = -2.0f / static_cast<float>(target_.height);
@@ -287,20 +268,15 @@ class GlDevice final : public Device {
     pixels.m[3][0] = -1;
     pixels.m[3][1] = 1;
     pixels.m[3][2] = 0.5f;
-    gl_.glUniformMatrix4fv(program_.worldViewProjection, 1, GL_FALSE, &pixels.m[0][0]);
-    transformsChanged_ = true;
-    gl_.glUniform1i(program_.lighting, 0);
-    gl_.glUniform1i(program_.textured, 1);
-    gl_.glBindTexture(GL_TEXTURE_2D, line.texture);
-    gl_.glDisable(GL_DEPTH_TEST);
-    gl_.glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
+    sent_.Mat4(program_.worldViewProjection, Elements(pixels));
+    sent_.Int(program_.lighting, 0);
+    sent_.Int(program_.vertexColour, 1);
+    sent_.Int(program_.textured, 1);
+    sent_.BindTexture(line.texture);
+    sent_.DepthTest(false);
+    sent_.Blending(true);
+    sent_.BlendDest(GL_ONE_MINUS_SRC_ALPHA);
     DrawQuad(quad);
-
-    gl_.glEnable(GL_DEPTH_TEST);
-    SetDestBlend(destBlend_);
-    SetLighting(lighting_);
-    BindTexture();
   }
 
  private:
@@ -325,9 +301,7 @@ class GlDevice final : public Device {
   }
 
   void DrawQuad(const FanVertex (&vertices)[4]) {
-    gl_.glUniform1i(program_.vertexColour, 1);
-    UseBlending(true);
-    gl_.glBindVertexArray(fanArray_);
+    sent_.BindVertexArray(fanArray_);
     gl_.glBindBuffer(GL_ARRAY_BUFFER, fanBuffer_);
     if (fanNext_ == FAN_RING_QUADS) {
       // A fresh store for the ring; the draws queued on the old one keep it.
@@ -344,13 +318,6 @@ class GlDevice final : public Device {
     ++fanNext_;
   }
 
-  void UseBlending(bool on) {
-    if (on == blending_) return;
-    if (on) gl_.glEnable(GL_BLEND);
-    else gl_.glDisable(GL_BLEND);
-    blending_ = on;
-  }
-
   void DeleteMesh(GlMesh& mesh) {
     gl_.glDeleteVertexArrays(1, &mesh.vertexArray);
     gl_.glDeleteBuffers(1, &mesh.vertices);
@@ -363,29 +330,35 @@ class GlDevice final : public Device {
   }
 
   // The texture set on stage 0, or none when it is 0 or was released.
-  void BindTexture() {
+  const GlTexture* BoundTexture() const {
     auto found = textures_.find(texture_);
-    const bool textured = found != textures_.end();
-    gl_.glBindTexture(GL_TEXTURE_2D, textured ? found->second.name : 0);
-    gl_.glUniform1i(program_.textured, textured ? 1 : 0);
-    textured_ = textured;
-    textureTranslucent_ = textured && found->second.translucent;
+    return found != textures_.end() ? &found->second : nullptr;
   }
 
-  void UploadNormalMatrix() {
-    const std::array<float, 9> normals = NormalMatrix(world_);
-    gl_.glUniformMatrix3fv(program_.normalMatrix, 1, GL_FALSE, normals.data());
+  // The states a mesh's subset or an effect's fan draws with.
+  void SendSceneStates(const GlTexture* texture, bool vertexColour) {
+    if (transformsChanged_) {  // World × View × Proj, once for all the transforms set since the last draw
+      worldViewProjection_ = Elements(MatrixMultiply(MatrixMultiply(world_, view_), projection_));
+      transformsChanged_ = false;
+    }
+    sent_.Mat4(program_.worldViewProjection, worldViewProjection_);
+    sent_.Int(program_.vertexColour, vertexColour ? 1 : 0);
+    sent_.Int(program_.lighting, lighting_ ? 1 : 0);
+    if (lighting_) {  // what only the lighting reads
+      sent_.Mat3(program_.normalMatrix, normalMatrix_);
+      sent_.Vec3(program_.lightDirection, lightDirection_);
+      sent_.Vec4(program_.lightDiffuse, lightDiffuse_);
+      sent_.Vec4(program_.ambient, ambient_);
+      sent_.Vec4(program_.materialAmbient, Rgba(material_.ambient));
+      sent_.Vec4(program_.materialEmissive, Rgba(material_.emissive));
+      if (!vertexColour) sent_.Vec4(program_.materialDiffuse, Rgba(material_.diffuse));
+    }
+    sent_.Int(program_.textured, texture != nullptr ? 1 : 0);
+    sent_.BindTexture(texture != nullptr ? texture->name : 0);
+    sent_.DepthTest(true);
+    sent_.DepthMask(zWrite_);
+    sent_.BlendDest(destBlend_ == DestBlend::One ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
   }
-
-  // World × View × Proj before a draw, once for all the transforms set since the last.
-  void UploadTransforms() {
-    if (!transformsChanged_) return;
-    const Matrix product = MatrixMultiply(MatrixMultiply(world_, view_), projection_);
-    gl_.glUniformMatrix4fv(program_.worldViewProjection, 1, GL_FALSE, &product.m[0][0]);
-    transformsChanged_ = false;
-  }
-
-  void UploadColour(GLint place, const Colour& colour) { gl_.glUniform4f(place, colour.r, colour.g, colour.b, colour.a); }
 
   QOpenGLFunctions_3_3_Core& gl_;
   GlProgram program_;
@@ -394,17 +367,22 @@ class GlDevice final : public Device {
   GLuint fanArray_ = 0, fanBuffer_ = 0;
   GLsizei fanNext_ = 0;  // the ring's next free quad
   uint32_t nextHandle_ = 1;
+  GlStateCache sent_;
   std::map<MeshId, GlMesh> meshes_;
   std::map<TextureId, GlTexture> textures_;
+
+  // The original device's states as last set.
   Matrix world_, view_, projection_;
   bool transformsChanged_ = true;
+  std::array<float, 16> worldViewProjection_{};
+  std::array<float, 9> normalMatrix_ = NormalMatrix(Matrix{});
+  std::array<float, 3> lightDirection_{};
+  std::array<float, 4> lightDiffuse_{}, ambient_{};
+  Material material_;
   bool lighting_ = true;
   bool zWrite_ = true;
   DestBlend destBlend_ = DestBlend::InvSrcAlpha;
   TextureId texture_ = 0;
-  bool textured_ = false, textureTranslucent_ = false;
-  bool materialOpaque_ = false;
-  bool blending_ = true;
 };
 
 }  // namespace

@@ -292,6 +292,25 @@ TEST_F(GlDevice, TextIsOpaqueWhiteAtItsRectangleLeftOrCentred) {
   EXPECT_NEAR(prompt.left() + prompt.right(), WIDTH, 4);  // centred
 }
 
+// Text draws without the depth test and in pixels; the scene's next draw is
+// depth-tested again, in its own transforms, with the states set before.
+TEST_F(GlDevice, TextLeavesTheScenesStatesAsTheyWere) {
+  const FontId font = device.CreateFont({11, 11, "IPA Gothic"});
+  ASSERT_NE(font, 0u);
+  const MeshId near = Mesh(Quad(-1, 1, 0, -1, 0.3f));
+  const MeshId far = Mesh(Quad(-1, 1, 1, -1, 0.6f));
+  device.SetAmbient(0);
+  device.SetLight({{1, 1, 1, 1}, {0, 0, 1}});
+  device.SetMaterial(Lit({1, 0, 0, 1}));
+  device.DrawSubset(near, 0);
+  device.SetMaterial(Lit({0, 1, 0, 1}));
+  device.DrawText(font, {10, 100, 150, 118}, "X:07 Y:12", TextAlign::Left, 0xFFFFFFFF);
+  device.DrawSubset(far, 0);
+  const QImage picture = Finish("gl_device_text_then_scene");
+  ExpectColour(At(picture, -0.5f, 0.5f), 255, 0, 0);
+  ExpectColour(At(picture, 0.5f, 0.5f), 0, 255, 0);
+}
+
 // A picture drawn into one pixel: its whole mipmap chain gives the mean of
 // all its texels, a texture of one level the texels at the pixel's centre.
 TEST_F(GlDevice, TexturesHaveTheWholeMipmapChainOrTheLevelsAskedFor) {

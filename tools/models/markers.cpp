@@ -53,8 +53,10 @@ MeshBuilder Surroundings(const char* textureFile) {
   MeshBuilder mesh;
   mesh.AddMaterial(PictureMaterial(textureFile, 0.5f));
   // A ring of sea from the board's edge (cells 0 to 16, -10 to 330) out to
-  // where no camera looks.
-  const float in0 = -10, in1 = 330, out0 = -800, out1 = 1120, tile = 60;
+  // where no camera looks. One picture of 128 texels repeats every 72 units:
+  // the overview draws a unit some 1.95 pixels high, so its texels are never
+  // shrunk there and the renderer samples one mip level, not two.
+  const float in0 = -10, in1 = 330, out0 = -800, out1 = 1120, tile = 72;
   auto strip = [&](float x0, float z0, float x1, float z1) {
     std::vector<Vec3> corners{{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}};
     std::vector<Uv> uvs;

@@ -37,41 +37,41 @@ void Cylinder(MeshBuilder& mesh, const Skin& skin, float x, float z, float radiu
 
 namespace {
 
-// The loft's faces; `whole` false leaves out its underside and its z1 end.
-void LoftFaces(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float z0,
-               float z1, float narrowing, bool whole) {
-  float mid = (yLow + yHigh) / 2;
-  auto section = [&](float z, float k) {
-    float w = halfWidth * k, lo = mid + (yLow - mid) * k, hi = mid + (yHigh - mid) * k;
-    return std::vector<Vec3>{{x - w, hi, z}, {x + w, hi, z}, {x + w, lo, z}, {x - w, lo, z}};
-  };
-  std::vector<Vec3> front = section(z0, narrowing), back = section(z1, 1);
+// The corners of a loft's cross-section at z, shrunk by k about its middle:
+// top left, top right, bottom right, bottom left.
+std::vector<Vec3> LoftSection(float x, float halfWidth, float yLow, float yHigh, float z, float k) {
+  float mid = (yLow + yHigh) / 2, w = halfWidth * k, lo = mid + (yLow - mid) * k, hi = mid + (yHigh - mid) * k;
+  return {{x - w, hi, z}, {x + w, hi, z}, {x + w, lo, z}, {x - w, lo, z}};
+}
+
+void LoftTop(MeshBuilder& mesh, const Skin& skin, const std::vector<Vec3>& front, const std::vector<Vec3>& back) {
   mesh.AddMappedPolygon(skin.material, {front[0], front[1], back[1], back[0]}, {0, 1, 0}, skin.top,
                         MeshBuilder::Plane::XZ);
-  const UvRect& s = skin.side;
-  auto side = [&](int a, int b, Vec3 outward) {
-    mesh.AddPolygon(skin.material, {front[a], front[b], back[b], back[a]}, {s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)},
-                    outward);
-  };
-  side(1, 2, {1, 0, 0});
-  side(3, 0, {-1, 0, 0});
-  if (whole) side(2, 3, {0, -1, 0});
-  mesh.AddPolygon(skin.material, front, {s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)}, {0, 0, z0 < z1 ? -1.0f : 1.0f});
-  if (whole)
-    mesh.AddPolygon(skin.material, back, {s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)},
-                    {0, 0, z0 < z1 ? 1.0f : -1.0f});
 }
 
 }  // namespace
 
 void Loft(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float z0, float z1,
           float narrowing) {
-  LoftFaces(mesh, skin, x, halfWidth, yLow, yHigh, z0, z1, narrowing, true);
+  std::vector<Vec3> front = LoftSection(x, halfWidth, yLow, yHigh, z0, narrowing),
+                    back = LoftSection(x, halfWidth, yLow, yHigh, z1, 1);
+  LoftTop(mesh, skin, front, back);
+  const UvRect& s = skin.side;
+  const std::vector<Uv> uvs{s.At(0, 0), s.At(1, 0), s.At(1, 1), s.At(0, 1)};
+  auto side = [&](int a, int b, Vec3 outward) {
+    mesh.AddPolygon(skin.material, {front[a], front[b], back[b], back[a]}, uvs, outward);
+  };
+  side(1, 2, {1, 0, 0});
+  side(3, 0, {-1, 0, 0});
+  side(2, 3, {0, -1, 0});
+  mesh.AddPolygon(skin.material, front, uvs, {0, 0, z0 < z1 ? -1.0f : 1.0f});
+  mesh.AddPolygon(skin.material, back, uvs, {0, 0, z0 < z1 ? 1.0f : -1.0f});
 }
 
 void Barrel(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float muzzle,
             float breech, float narrowing) {
-  LoftFaces(mesh, skin, x, halfWidth, yLow, yHigh, muzzle, breech, narrowing, false);
+  LoftTop(mesh, skin, LoftSection(x, halfWidth, yLow, yHigh, muzzle, narrowing),
+          LoftSection(x, halfWidth, yLow, yHigh, breech, 1));
 }
 
 void Disc(MeshBuilder& mesh, int material, const UvRect& rect, float radius, int sides) {

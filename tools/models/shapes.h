@@ -30,10 +30,11 @@ void Cylinder(MeshBuilder& mesh, const Skin& skin, float x, float z, float radiu
 // both ends closed. Used for fuselages, barrels and nacelles.
 void Loft(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float z0, float z1,
           float narrowing);
-// A loft for a gun barrel whose breech end (at `breech`) lies inside its
-// turret: that end and the underside, which no camera above the sea ever
-// sees past the barrel's top and sides, are left out: a third of the
-// barrel's triangles, which are most of a ship group's.
+// A gun barrel: the top of such a loft alone, from the muzzle to the breech
+// (which lies inside its turret). A barrel is less than a pixel across from
+// every camera, so its top draws it as well as its sides did, and its sides
+// and muzzle, some thin slivers for the renderer to set up, were most of a
+// ship group's triangles.
 void Barrel(MeshBuilder& mesh, const Skin& skin, float x, float halfWidth, float yLow, float yHigh, float muzzle,
             float breech, float narrowing);
 // A flat regular polygon in the plane z = 0 (a sign facing +z), its
