@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs and checks everything, each step timed:
 #  1. builds everything with warnings as errors and runs every test (window
-#     tests under a virtual X server);
+#     tests under a virtual X server, tools/virtual_display.sh);
 #  2. builds everything again with AddressSanitizer and
 #     UndefinedBehaviorSanitizer (build-asan/), plays 1,000 seeded games of
 #     each edition checked after every tick, decodes the films with damaged
@@ -21,7 +21,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 jobs="$(nproc)"
 started=$SECONDS
 step() { echo "== $1 (at $(((SECONDS - started) / 60))m$(((SECONDS - started) % 60))s)"; }
-run_tests() { xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$@" --output-on-failure --timeout 600 -j "$jobs"; }
+run_tests() { bash tools/virtual_display.sh ctest --test-dir "$@" --output-on-failure --timeout 600 -j "$jobs"; }
 
 step "build"
 cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
@@ -44,7 +44,7 @@ step "sanitizer tests"
 run_tests build-asan -LE window
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" run_tests build-asan -L window -E 'ProgramRun\.'
 step "sanitizer leak check of each program's run"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash tools/sanitizer/leak_check.sh build-asan
+bash tools/virtual_display.sh bash tools/sanitizer/leak_check.sh build-asan
 
 step "fuzzing"
 bash tools/fuzz.sh --fixed
