@@ -23,7 +23,9 @@ source "$source_dir/tools/sanitizer/environment.sh"
 ALLOWANCE_BYTES=1024
 ALLOWANCE_ALLOCATIONS=4
 LEAK_EXIT=23  # LeakSanitizer's exit status, told apart from a failed test's 1
-ours="$source_dir/(game|first_edition|scene|platform|media|shell|resources)/"
+# Our sources as the build's debug information names them (the folder as
+# given, or with its symbolic links resolved).
+ours="($source_dir|$(cd "$source_dir" && pwd -P))/(game|first_edition|scene|platform|media|shell|resources)/"
 
 logs="$(mktemp -d)"
 trap 'rm -rf "$logs"' EXIT
