@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the build needs and checks everything, each step timed:
 #  1. builds everything with warnings as errors and runs every test (window
-#     tests under a virtual X server, tools/virtual_display.sh);
+#     tests under a virtual X server, tools/virtual_display.sh), then plays
+#     10,000 seeded games of each edition checked after every tick
+#     (tools/soak.sh);
 #  2. builds everything again with AddressSanitizer and
 #     UndefinedBehaviorSanitizer (build-asan/), plays 1,000 seeded games of
 #     each edition checked after every tick, decodes the films with damaged
@@ -28,6 +30,8 @@ cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
 cmake --build build -j "$jobs"
 step "tests"
 run_tests build
+step "soak"
+timeout 1800 bash tools/soak.sh 10000
 
 step "sanitizer build"
 cmake -S . -B build-asan -G Ninja -DKAELMOOR_WERROR=ON -DKAELMOOR_SANITIZE=ON -DKAELMOOR_BENCH=OFF
