@@ -17,6 +17,7 @@
 #include "scene/campaign_scene.h"
 #include "scene/scene_renderer.h"
 #include "scene_files.h"
+#include "support/empty_board.h"
 
 namespace {
 
@@ -56,17 +57,7 @@ class RenderFrameTest : public testing::Test {
     ASSERT_EQ(renderer.LoadModels(device), SCENE_OK);
     ASSERT_EQ(renderer.CreateHudFont(device), SCENE_OK);
     PlaceStartUpModels(*scene);
-    for (int32_t i = 0; i < game::UNIT_COUNT; ++i) {
-      game::Unit& u = data->units[i];
-      u.index = i;
-      u.x = u.y = 1000;
-      u.status = game::STATUS_ACTIVE;
-      u.camp = game::CAMP_ALLIED;
-      u.kind = game::KIND_CRUISER;
-      u.control = game::CONTROL_CPU;
-      u.chits = {-1, -1};
-    }
-    data->hudSelectedUnit = data->hudTargetUnit = -1;
+    testing_support::ClearBoard(*data);
     data->gameState = data->stateAtTick = game::STATE_TITLE;
   }
 

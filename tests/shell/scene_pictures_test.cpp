@@ -17,6 +17,7 @@
 #include "scene/camera.h"
 #include "scene/campaign_scene.h"
 #include "shell/window_metrics.h"
+#include "support/empty_board.h"
 
 namespace {
 
@@ -43,17 +44,7 @@ class ScenePictures : public FrameTest {
   // The play board with no unit on it, in the player's step.
   void PlayBoard() {
     game::GameData& data = frame.Data();
-    for (int32_t i = 0; i < game::UNIT_COUNT; ++i) {
-      game::Unit& u = data.units[i];
-      u.index = i;
-      u.x = u.y = 1000;
-      u.status = game::STATUS_ACTIVE;
-      u.camp = game::CAMP_ALLIED;
-      u.kind = game::KIND_CRUISER;
-      u.control = game::CONTROL_CPU;
-      u.chits = {-1, -1};
-    }
-    data.hudSelectedUnit = data.hudTargetUnit = -1;
+    testing_support::ClearBoard(data);
     data.cursorX = data.cursorY = 8;
     data.orders.cursorModelX = data.orders.cursorModelZ = 160.0f;
     scene::ShowBoard(frame.Scene(), game::Board::Map);
