@@ -51,7 +51,10 @@ void MarkTargetsOnBoard(GameData& data, int32_t side, int32_t isPlayer) {
 bool ChoiceIsPlayersClick(int32_t side, int32_t isPlayer) { return side == 0 && isPlayer == 1; }
 
 int32_t MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int32_t isPlayer) {
-  FillGrid(data.markGrid, 0);
+  // The edge ring too: units stand on it, and a mark left there by an earlier
+  // marking or by a move's path (whose step 1 reads as unit 0) would be taken
+  // for a unit in reach now.
+  data.markGrid.fill(0);
   FillGrid(data.workGrid, 0);
   if (!IsOnGrid(mover.x, mover.y)) return 2;
   MarkTargetsOnBoard(data, side, isPlayer);

@@ -9,7 +9,9 @@ namespace fixture_v1 {
 
 // Indices of the first edition's order of battle used by the tests.
 inline constexpr int32_t ENTERPRISE = 0;      // Allied fleet carrier (class 3)
+inline constexpr int32_t HORNET = 2;          // Allied fleet carrier, enters on (2, 14)
 inline constexpr int32_t NORTH_CAROLINA = 3;  // Allied battleship (class 6)
+inline constexpr int32_t SOUTH_DAKOTA = 4;    // Allied battleship, enters on (2, 16)
 inline constexpr int32_t PENSACOLA = 6;       // Allied heavy cruiser (class 7)
 inline constexpr int32_t AKAGI = 11;          // Japanese fleet carrier (class 4)
 inline constexpr int32_t HIEI = 16;           // Japanese fast battleship (class 11)
