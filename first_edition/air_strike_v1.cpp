@@ -98,7 +98,7 @@ void CountStrike(GameData& data, Host& host, Unit& striker) {
 void ApplyTargetResult(GameData& data, Host& host, Unit& target, Unit& striker) {
   if (target.kind == KIND_BASE) {
     if (striker.kind == KIND_BASE) return;
-    const BaseOutcome outcome = StrikeBase(host, target, striker);
+    const BaseOutcome outcome = StrikeBaseV1(host, target, striker);
     if (outcome == BaseOutcome::Captured) AwardVictoryPoints(data, target, 3);
     else if (outcome == BaseOutcome::Suppressed) AwardVictoryPoints(data, target, 1);
     return;

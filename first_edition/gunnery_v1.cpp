@@ -37,7 +37,7 @@ void ResolveGunneryV1(GameData& data, Host& host, Unit& target, Unit& firer) {
       target.hp -= FIRE_DAMAGE;
     }
     // A base's suppression or capture by gunfire scores nothing.
-    if (target.kind == KIND_BASE) StrikeBase(host, target, firer);
+    if (target.kind == KIND_BASE) StrikeBaseV1(host, target, firer);
     else ApplyDamageState(data, host, target, PointsOrder::AfterMessage);
   }
   Tell(host, Named("%sが砲撃を行ったので撤退します。"_sj, firer), "撤退"_sj);

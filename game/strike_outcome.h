@@ -38,7 +38,9 @@ enum class PointsOrder { AfterMessage, BeforeMessage };
 // moderate damage does not count while peace talks are on.
 void ApplyDamageState(GameData& data, Host& host, Unit& ship, PointsOrder order);
 
-enum class BaseOutcome { Held, Suppressed, Captured };
+// NoResult: a base that its edition gives no base result (a first-edition base
+// of a class that is neither a port nor a strongpoint).
+enum class BaseOutcome { Held, Suppressed, Captured, NoResult };
 // A base above 0 hp is no longer suppressed; at 0 or less it is captured for
 // the striker's side when its class allows it yet, otherwise suppressed.
 BaseOutcome StrikeBase(Host& host, Unit& base, const Unit& striker);

@@ -8,6 +8,7 @@
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
 #include "game/battle_fixture.h"
+#include "game/unit_stats.h"
 #include "support/scripted_host.h"
 
 namespace {
@@ -158,6 +159,60 @@ TEST_F(StrikesV1Test, BasesAreSuppressedOrCapturedByTheirClass) {
       }
     }
   }
+}
+
+// Only a port or strongpoint has a base result: a base of another class (a
+// save may hold one) is neither suppressed, nor relieved, nor captured, and
+// scores nothing beyond its hit.
+TEST_F(StrikesV1Test, ABaseOfAnotherClassHasNoBaseResult) {
+  struct Case {
+    int32_t unitClass, hp, suppressed;
+  };
+  for (const Case c : {Case{CLASS_JP_LIGHT_CARRIER, 1, 0}, Case{CLASS_JP_LIGHT_CARRIER, 80, 1},
+                       Case{CLASS_JP_HEAVY_CRUISER, 1, 1}}) {
+    for (bool byAir : {false, true}) {
+      SCOPED_TRACE(c.unitClass * 1000 + c.hp * 10 + byAir);
+      data = NewGameV1();
+      host = ScriptedHost{};
+      Unit& truk = data.units[TRUK];
+      truk.unitClass = c.unitClass;
+      truk.hp = c.hp;
+      truk.suppressed = c.suppressed;
+      Unit& striker = Place(data, PENSACOLA, 8, 8);
+      striker.gunnery = 1;
+      const uint32_t control = truk.control;
+      // The points of the hit alone: level 1 for gunnery, 2 for a heavy bombing run.
+      GameData hitOnly;
+      AwardVictoryPoints(hitOnly, truk, byAir ? 2 : 1);
+      if (byAir) {
+        truk.aaDice = -1;
+        striker.aircraft = 6;
+        SeedDice(data, {1, 1, 1, 1, 1, 1});  // six hits: 50 hp
+        ResolveAirStrikeV1(data, host, truk, striker);
+      } else {
+        SeedDice(data, {1, 1});  // a hit, no fire
+        ResolveGunneryV1(data, host, truk, striker);
+      }
+      EXPECT_EQ(data.vpAllied, hitOnly.vpAllied);
+      EXPECT_EQ(truk.hp, c.hp - 50);
+      EXPECT_EQ(truk.suppressed, c.suppressed);
+      EXPECT_EQ(truk.control, control);
+      for (const std::string& line : host.log) {
+        EXPECT_EQ(line.find("制圧"_sj), std::string::npos) << line;
+        EXPECT_EQ(line.find("占領"_sj), std::string::npos) << line;
+      }
+    }
+  }
+  // The same hit suppresses a first-class port.
+  data = NewGameV1();
+  host = ScriptedHost{};
+  data.units[TRUK].hp = 1;
+  Unit& striker = Place(data, PENSACOLA, 8, 8);
+  striker.gunnery = 1;
+  SeedDice(data, {1, 1});
+  ResolveGunneryV1(data, host, data.units[TRUK], striker);
+  EXPECT_EQ(data.units[TRUK].suppressed, 1);
+  EXPECT_TRUE(Has(host, Message("制圧"_sj, "トラックを制圧状態にしました。"_sj)));
 }
 
 // The patrol flies only over a Japanese base or carrier that has not acted.
