@@ -1,7 +1,7 @@
 // kaelmoor_soak: plays many seeded games of one edition across the machine's
 // cores and checks the game after every tick (and its save record every
-// 100th tick); prints every game that breaks a rule or hits the tick limit,
-// then one summary line. Fails when any game does.
+// 100th tick, and every battle as it starts); prints every game that breaks a
+// rule or hits the tick limit, then one summary line. Fails when any game does.
 //
 //   kaelmoor_soak [--edition kaelmoor4|kaelmoor] [--games N] [--seed FIRST] [--jobs N] [--max-ticks N]
 //                 [--save-every N]
@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "battle_start_check.h"
 #include "game_invariants.h"
 #include "headless_game.h"
 
@@ -34,20 +35,25 @@ struct Tally {
   long faults = 0;
   long long ticks = 0;
   long long saves = 0;
+  long long battles = 0;
 };
 
 // Plays one game to its end, checking it after every tick; the fault that
 // stopped it, or an empty text.
 std::string PlayChecked(const SoakOptions& soak, uint32_t seed, Tally& tally) {
   headless::HeadlessGame game(headless::SeededGameOptions(*soak.rules, seed, soak.maxTicks));
+  soak::BattleStartCheck battles;
   while (game.Step()) {
     if (std::optional<std::string> fault = soak::FindInvariantFault(game.Data(), *soak.rules)) return *fault;
+    if (std::optional<std::string> fault = battles.Check(game.Data()))
+      return "tick " + std::to_string(game.Ticks()) + ": " + *fault;
     if (game.Ticks() % soak.saveEvery == 0) {
       if (std::optional<std::string> fault = soak::FindSaveRoundTripFault(game.Data(), *soak.rules)) return *fault;
       ++tally.saves;
     }
   }
   tally.ticks += game.Ticks();
+  tally.battles += battles.BattlesChecked();
   if (std::optional<std::string> fault = soak::FindInvariantFault(game.Data(), *soak.rules)) return *fault;
   switch (game.End()) {
     case headless::GameEnd::Verdict: ++tally.verdicts; break;
@@ -114,14 +120,15 @@ int main(int argc, char** argv) {
       total.faults += tally.faults;
       total.ticks += tally.ticks;
       total.saves += tally.saves;
+      total.battles += tally.battles;
     });
   }
   for (std::thread& worker : workers) worker.join();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%s: %ld games (seeds %u to %u) on %u cores in %.1f s: %ld verdicts, %ld stalled, %ld tick limits, "
-              "%ld faults; %lld ticks checked, %lld save records reloaded\n",
+              "%ld faults; %lld ticks checked, %lld battles checked at their start, %lld save records reloaded\n",
               soak.rules->name, soak.games, soak.firstSeed, soak.firstSeed + static_cast<uint32_t>(soak.games) - 1,
               soak.jobs, seconds, total.verdicts, total.stalled, total.tickLimits, total.faults, total.ticks,
-              total.saves);
+              total.battles, total.saves);
   return total.faults == 0 && total.tickLimits == 0 ? 0 : 1;
 }
