@@ -16,7 +16,6 @@ namespace {
 constexpr int32_t PAUSE_TICKS = 30;
 constexpr int32_t SURPRISE_ROLL = 3;  // a die of 1 to 3 succeeds
 constexpr int32_t DIVE_BOMB_FIRST_TURN = 3;
-constexpr int32_t DIVE_BOMB_ATTEMPTS = 2;
 
 // The battle's movies.
 constexpr int32_t MOVIE_CARRIER_STRIKE = 1;

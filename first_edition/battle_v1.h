@@ -12,6 +12,10 @@ namespace first_edition {
 // The steps of the battle (battleStep).
 enum BattleStepV1 : int32_t { BATTLE_FACE = 0, BATTLE_PAUSE = 1, BATTLE_RESOLVE = 2, BATTLE_FINISH = 4 };
 
+// The Allies' dive-bomb surprise is tried in at most this many battles of a
+// game (diveBombAttempts counts them).
+inline constexpr int32_t DIVE_BOMB_ATTEMPTS = 2;
+
 // -1 while the battle runs, 1 on the call that ends it (the 34th).
 int32_t ResolveBattleV1(game::GameData& data, game::Host& host, game::Unit& attacker, game::Unit& defender);
 // Winds up a battle left half-done (the end-phase command): the units are out

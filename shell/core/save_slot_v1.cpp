@@ -1,10 +1,10 @@
 #include "shell/core/save_slot_v1.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "first_edition/constants_v1.h"
 #include "game/cp932_literal.h"
 #include "shell/core/record_file.h"
 #include "shell/core/save_record_check.h"
@@ -44,12 +44,10 @@ SlotResult LoadFromSlotV1(GameData& data, const MessageSink& message, const std:
 
   const SaveRecordV1 record =
       DecodeSaveRecordV1(std::span<const uint8_t, SAVE_RECORD_V1_SIZE>(bytes.data(), SAVE_RECORD_V1_SIZE));
-  GameData loaded;
-  RestoreGameV1(loaded, record);
-  const std::span<const Unit> units(loaded.units.data(), first_edition::UNIT_COUNT_V1);
-  if (std::optional<std::string> fault =
-          FindGameFault(record.header, first_edition::LAST_TURN_V1, units, KIND_BATTLESHIP))
-    return fail(*fault);
+  auto loaded = std::make_unique<GameData>(data);
+  RestoreGameV1(*loaded, record);
+  if (std::optional<GameFault> fault = FindGameFault(*loaded, FIRST_EDITION_BOUNDS))
+    return fail(LoadFaultText(*fault));
 
   RestoreGameV1(data, record);
   message("ロードが終わりました。"_sj, "ロード終了"_sj);

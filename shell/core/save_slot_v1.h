@@ -17,8 +17,9 @@ SlotResult SaveToSlotV1(const game::GameData& data, const MessageSink& message,
                         const std::filesystem::path& folder = {});
 
 // Reads the slot's whole file and, when it is a first-edition record of
-// exactly 10776 bytes whose every value checks out, restores the turn,
-// phase, points, surprise counters and units from it.
+// exactly 10776 bytes and the game as the record would leave it holds only
+// values that a first-edition game can (save_record_check.h), restores the
+// turn, phase, points, surprise counters and units from it.
 SlotResult LoadFromSlotV1(game::GameData& data, const MessageSink& message,
                           const std::filesystem::path& folder = {});
 

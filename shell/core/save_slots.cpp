@@ -1,6 +1,7 @@
 #include "shell/core/save_slots.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,8 +58,11 @@ SlotResult LoadFromSlot(GameData& data, int slot, const MessageSink& message,
   if (bytes.size() != SAVE_RECORD_SIZE)
     return fail(FormatText("データ%dはこのゲームのセーブデータではありません（大きさが違います）。"_sj, slot));
 
-  SaveRecord record = DecodeSaveRecord(std::span<const uint8_t, SAVE_RECORD_SIZE>(bytes.data(), SAVE_RECORD_SIZE));
-  if (std::optional<std::string> fault = FindSaveRecordFault(record)) return fail(*fault);
+  const SaveRecord record =
+      DecodeSaveRecord(std::span<const uint8_t, SAVE_RECORD_SIZE>(bytes.data(), SAVE_RECORD_SIZE));
+  auto loaded = std::make_unique<GameData>(data);
+  RestoreGame(*loaded, record);
+  if (std::optional<GameFault> fault = FindGameFault(*loaded, CAMPAIGN_BOUNDS)) return fail(LoadFaultText(*fault));
 
   RestoreGame(data, record);
   message("ロードが終わりました。"_sj, "ロード終了"_sj);

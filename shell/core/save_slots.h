@@ -24,8 +24,10 @@ enum class SlotResult {
 SlotResult SaveToSlot(const game::GameData& data, int slot, const MessageSink& message,
                       const std::filesystem::path& folder = {});
 
-// Reads the slot's whole file and, when its size and every value check out,
-// restores the turn, phase, points, flags and units from it.
+// Reads the slot's whole file and, when it is 17680 bytes long and the game
+// as the record would leave it holds only values that a campaign game can
+// (save_record_check.h), restores the turn, phase, points, flags and units
+// from it.
 SlotResult LoadFromSlot(game::GameData& data, int slot, const MessageSink& message,
                         const std::filesystem::path& folder = {});
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "game/game_state.h"
 #include "game/new_game.h"
 #include "shell/core/save_record_check.h"
 #include "support/scripted_host.h"
@@ -57,13 +58,19 @@ TEST(SaveRecordCodec, PlacesFieldsAtTheirOffsetsLittleEndian) {
   EXPECT_EQ(bytes.size(), SAVE_RECORD_SIZE);
 }
 
-TEST(SaveRecordCheck, AcceptsTheAllZeroRecordAndANewGame) {
-  EXPECT_EQ(shell::FindSaveRecordFault(SaveRecord{}), std::nullopt);
-
+// The title board's units are all zero until the first click sets up a game;
+// in play they would be no game's.
+TEST(SaveRecordCheck, AcceptsTheTitleBoardsBlankUnitsAndANewGame) {
   game::GameData data;
+  EXPECT_FALSE(shell::FindGameFault(data, shell::CAMPAIGN_BOUNDS).has_value());
+  data.gameState = game::STATE_NEW_GAME;
+  EXPECT_FALSE(shell::FindGameFault(data, shell::CAMPAIGN_BOUNDS).has_value());
+  data.gameState = game::STATE_SELECT_UNIT;
+  EXPECT_TRUE(shell::FindGameFault(data, shell::CAMPAIGN_BOUNDS).has_value());
+
   testing_support::ScriptedHost host;
   game::StartNewGame(data, host);
-  EXPECT_EQ(shell::FindSaveRecordFault(shell::RecordFromGame(data)), std::nullopt);
+  EXPECT_FALSE(shell::FindGameFault(data, shell::CAMPAIGN_BOUNDS).has_value());
 }
 
 TEST(SaveRecord, RestoresOnlyTheRecordedFields) {

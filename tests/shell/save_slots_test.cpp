@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/cp932_literal.h"
+#include "game/game_state.h"
 #include "game/new_game.h"
 #include "save_test_folder.h"
 #include "shown_messages.h"
@@ -133,7 +134,11 @@ std::function<void(std::vector<uint8_t>&)> Both(std::function<void(std::vector<u
 
 constexpr std::size_t X = 76, Y = 80, HOME_X = 84, ALT_HOME_Y = 100, INDEX = 68, KIND = 268, CAMP = 276,
                       SIDE = 280, OWNER = 284, STATUS = 292, CLASS = 308, CHIT_COUNT = 16, CHIT_2 = 24,
-                      AA_DICE = 144, NAME = 156, MOVEMENT = 116;
+                      AA_DICE = 144, NAME = 156, MOVEMENT = 116, FACING = 104, HP_MAX = 112, GUNNERY = 260,
+                      CONTROL = 272, DEFENSIVE = 288, SUPPRESS_TURNS = 312, SUPPRESSED = 316;
+std::function<void(std::vector<uint8_t>&)> Byte(std::size_t offset, uint8_t value) {
+  return [=](std::vector<uint8_t>& b) { b[offset] = value; };
+}
 
 TEST_F(SaveSlots, CraftedFilesAreRefusedAndChangeNothing) {
   ASSERT_EQ(Save(1), SlotResult::Done);
@@ -145,6 +150,11 @@ TEST_F(SaveSlots, CraftedFilesAreRefusedAndChangeNothing) {
       {"the first edition's size", [](auto& b) { b.resize(10776); }},
       {"turn -1", [](auto& b) { PutInt(b, 0, -1); }},
       {"turn 6", [](auto& b) { PutInt(b, 0, 6); }},
+      {"the verdict's turn before the verdict", [](auto& b) { PutInt(b, 0, 5); }},
+      {"phase 10", [](auto& b) { PutInt(b, 4, 10); }},
+      {"phase -1", [](auto& b) { PutInt(b, 4, -1); }},
+      {"a gun surprise, which the campaign has not", Byte(16, 1)},
+      {"a dive-bomb attempt, likewise", [](auto& b) { PutInt(b, 20, 1); }},
       {"x off the board", UnitField(3, X, 17)},
       {"y negative", UnitField(40, Y, -1)},
       {"mixed parking", Both(UnitField(7, X, 400), UnitField(7, Y, 1000))},
@@ -167,6 +177,16 @@ TEST_F(SaveSlots, CraftedFilesAreRefusedAndChangeNothing) {
       {"too many anti-aircraft dice", UnitField(19, AA_DICE, 25)},
       {"movement far beyond any class's", UnitField(20, MOVEMENT, 9)},
       {"negative movement", UnitField(20, MOVEMENT, -1)},
+      {"control 0x20", UnitField(21, CONTROL, 0x20)},
+      {"control side 2", UnitField(21, CONTROL, 2)},
+      {"facing 4", UnitField(22, FACING, 4)},
+      {"gunnery 91", UnitField(23, GUNNERY, 91)},
+      {"a ship's hpMax 0", UnitField(24, HP_MAX, 0)},
+      {"a base's hpMax -1", UnitField(40, HP_MAX, -1)},
+      {"defensive 2", UnitField(41, DEFENSIVE, 2)},
+      {"more suppressed turns than turn starts", UnitField(42, SUPPRESS_TURNS, 3)},
+      {"suppressed 255", Byte(80 + 320 * 42 + SUPPRESSED, 255)},
+      {"empty name", Byte(80 + 320 * 25 + NAME, 0)},
       {"unterminated name", [](auto& b) { std::fill_n(b.begin() + 80 + 320 * 54 + NAME, 104, 'A'); }},
   };
   data.turn = 1;
@@ -188,7 +208,13 @@ TEST_F(SaveSlots, CraftedFilesAreRefusedAndChangeNothing) {
 TEST_F(SaveSlots, ValuesAtTheEdgesOfTheirRangesLoad) {
   ASSERT_EQ(Save(1), SlotResult::Done);
   std::vector<uint8_t> bytes = folder.Read("Pelloran.dat");
-  PutInt(bytes, 0, LAST_TURN + 1);  // saved on the verdict
+  PutInt(bytes, 0, LAST_TURN + 1);  // saved on the result board
+  data.gameState = STATE_ENDED;
+  UnitField(42, SUPPRESS_TURNS, 2)(bytes);
+  bytes[80 + 320 * 42 + SUPPRESSED] = 1;
+  UnitField(3, CONTROL, CONTROL_CPU | CONTROL_ACTED)(bytes);
+  UnitField(3, FACING, 3)(bytes);
+  UnitField(50, HP_MAX, 0)(bytes);  // an aircraft-type marker has no durability
   UnitField(50, X, PARK_AIRCRAFT)(bytes);
   UnitField(50, Y, PARK_AIRCRAFT)(bytes);
   UnitField(1, X, 16)(bytes);

@@ -1,8 +1,8 @@
 #pragma once
-// What must hold of a game of either edition after every tick: every index,
-// kind, class, status and position of the unit table in range, every name
-// terminated, the state, the turn and the selections in range; and a save record taken from the game checks out and loads
-// back byte for byte.
+// What must hold of a game of either edition after every tick: the state and
+// the selections in range, and the counters and units within the bounds that
+// a load checks too (shell/core/save_record_check.h); and a save record taken
+// from the game loads into it and back byte for byte.
 #include <optional>
 #include <string>
 
