@@ -32,9 +32,9 @@ CXX=clang++-14 CC=clang-14 cmake -S . -B build-fuzz -G Ninja -DKAELMOOR_FUZZ=ON 
 cmake --build build-fuzz --target "${readers[@]/%/_fuzzer}"
 source tools/sanitizer/environment.sh
 
-# The picture decoders take pictures up to 16384 x 16384 (1 GiB of RGBA), which
-# a short file may declare: the limit leaves room for one of them under the
-# sanitizers.
+# The picture decoders take pictures up to 4096 x 4096 (64 MiB of RGBA), and
+# only as large as the file's data can fill: the memory limit leaves room for
+# one of them under the sanitizers.
 declare -A fixed_runs=([bmp]=4000000 [png]=300000 [jpeg]=1500000 [x]=500000 [save]=4000 [save_v1]=2000
                        [scenario]=15000 [midi]=250000 [movie]=30000)
 fuzz() {

@@ -1,6 +1,7 @@
 #include "platform/files/read_game_file.h"
 
 #include <fstream>
+#include <new>
 #include <system_error>
 
 #include "platform/files/game_path.h"
@@ -25,8 +26,14 @@ GameFile ReadGameFile(std::string_view gamePath, size_t maxBytes, const std::fil
     file.error = "file too large: " + path.string();
     return file;
   }
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    file.error = "out of memory for " + path.string();
+    return file;
+  }
   std::ifstream in(path, std::ios::binary);
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
   if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
       in.peek() != std::ifstream::traits_type::eof()) {
     file.error = "cannot read " + path.string();

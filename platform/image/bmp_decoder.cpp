@@ -38,7 +38,8 @@ struct Channel {
   }
   uint8_t Of(uint32_t pixel, uint8_t none) const {
     if (mask == 0) return none;
-    return static_cast<uint8_t>((((pixel & mask) >> shift) * 255 + max / 2) / max);
+    // In 64 bits: a channel may be up to 32 bits wide.
+    return static_cast<uint8_t>((uint64_t{(pixel & mask) >> shift} * 255 + max / 2) / max);
   }
 };
 

@@ -11,8 +11,10 @@
 
 namespace platform::image {
 
-// Pictures wider or taller than this are refused.
-inline constexpr int32_t kMaxImageSide = 16384;
+// Pictures wider or taller than this are refused: four times the widest of
+// the game's own pictures, a texture side that OpenGL 3.3 devices take in
+// practice (the standard's least is 1024), and at most 64 MiB of RGBA.
+inline constexpr int32_t kMaxImageSide = 4096;
 
 std::optional<Image> DecodeBmp(std::span<const uint8_t> bytes, std::string* error);
 std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* error);

@@ -1,6 +1,7 @@
 #include "platform/image/image_file.h"
 
 #include <cstring>
+#include <new>
 
 #include "platform/files/read_game_file.h"
 #include "platform/image/decoders.h"
@@ -19,9 +20,15 @@ bool StartsWith(std::span<const uint8_t> bytes, const char* magic, size_t length
 }  // namespace
 
 std::optional<Image> DecodeImage(std::span<const uint8_t> bytes, std::string* error) {
-  if (StartsWith(bytes, "BM", 2)) return DecodeBmp(bytes, error);
-  if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes, error);
-  if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes, error);
+  // A picture there is no memory for is refused like any other.
+  try {
+    if (StartsWith(bytes, "BM", 2)) return DecodeBmp(bytes, error);
+    if (StartsWith(bytes, "\x89PNG\r\n\x1a\n", 8)) return DecodePng(bytes, error);
+    if (StartsWith(bytes, "\xFF\xD8\xFF", 3)) return DecodeJpeg(bytes, error);
+  } catch (const std::bad_alloc&) {
+    if (error) *error = "out of memory";
+    return std::nullopt;
+  }
   if (error) *error = "not a BMP, PNG or JPEG picture";
   return std::nullopt;
 }

@@ -1,6 +1,8 @@
 // JPEG pictures through libjpeg: grey and colour files become 8-bit RGBA;
 // a fault ends the decoding by a jump from the error manager, and a file
-// cut short is refused rather than shown half grey.
+// cut short, or whose data ends before its rows, is refused rather than
+// shown half grey. The picture grows as its rows are decoded, so what a
+// file declares is not allocated before its data fills it.
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <jpeglib.h>
 
 #include "platform/image/decoders.h"
+#include "platform/image/grow.h"
 
 namespace platform::image {
 
@@ -31,9 +34,33 @@ JpegRead* ReadOf(j_common_ptr decoder) { return static_cast<JpegRead*>(decoder->
   std::longjmp(read->jump, 1);
 }
 
-// Warnings are silent, except the one that says the data ended early.
+// Ends the decoding with our own reason.
+[[noreturn]] void Refuse(JpegRead* read, const char* why) {
+  std::snprintf(read->message, sizeof read->message, "%s", why);
+  std::longjmp(read->jump, 1);
+}
+
+// Warnings are silent, except those that say the data ended early: the
+// file, or a scan's data before the scan's last block.
 void OnMessage(j_common_ptr decoder, int level) {
-  if (level < 0 && decoder->err->msg_code == JWRN_JPEG_EOF) OnError(decoder);
+  if (level < 0 && (decoder->err->msg_code == JWRN_JPEG_EOF || decoder->err->msg_code == JWRN_HIT_MARKER))
+    OnError(decoder);
+}
+
+// The coefficients of a file of several scans (progressive, or one
+// component at a time) are held whole from the start, 128 bytes for each
+// block of 8 x 8 samples. Huffman coding spends at least a bit on each block,
+// so such a file holds at most 8 blocks per byte; arithmetic-coded files,
+// which may spend less, are held to the same bound.
+constexpr uint64_t kMostCoefficientBytesPerByte = 8 * 128;
+
+uint64_t CoefficientBytes(const jpeg_decompress_struct& decoder) {
+  uint64_t bytes = 0;
+  for (int i = 0; i < decoder.num_components; ++i) {
+    const jpeg_component_info& component = decoder.comp_info[i];
+    bytes += uint64_t{component.width_in_blocks} * component.height_in_blocks * 128;
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -60,15 +87,19 @@ std::optional<Image> DecodeJpeg(std::span<const uint8_t> bytes, std::string* err
   if (decoder->image_width > static_cast<JDIMENSION>(kMaxImageSide) ||
       decoder->image_height > static_cast<JDIMENSION>(kMaxImageSide))
     ERREXIT1(decoder, JERR_IMAGE_TOO_BIG, kMaxImageSide);
+  if (jpeg_has_multiple_scans(decoder) && CoefficientBytes(*decoder) > bytes.size() * kMostCoefficientBytesPerByte)
+    Refuse(read.get(), "picture larger than its data can hold");
   decoder->out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(decoder);
   Image& image = read->image;
   image.width = static_cast<int32_t>(decoder->output_width);
   image.height = static_cast<int32_t>(decoder->output_height);
   const size_t rowBytes = static_cast<size_t>(image.width) * 4;
-  image.rgba.resize(rowBytes * static_cast<size_t>(image.height));
+  const size_t pictureBytes = rowBytes * static_cast<size_t>(image.height);
   while (decoder->output_scanline < decoder->output_height) {
-    JSAMPROW row = image.rgba.data() + rowBytes * decoder->output_scanline;
+    const size_t filled = rowBytes * decoder->output_scanline;
+    if (!GrowTo(image.rgba, filled + rowBytes, pictureBytes)) Refuse(read.get(), "out of memory");
+    JSAMPROW row = image.rgba.data() + filled;
     jpeg_read_scanlines(decoder, &row, 1);
   }
   jpeg_finish_decompress(decoder);

@@ -1,13 +1,18 @@
 // PNG pictures through libpng: every colour type and bit depth becomes 8-bit
 // RGBA; a fault in the file ends the decoding through libpng's jump buffer.
+// What the file declares is never allocated before the file shows it can
+// hold it: the chunks the picture does not need are read past without
+// being kept, and the picture must fit in what its bytes can inflate to.
 #include <png.h>
 
 #include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "platform/image/decoders.h"
+#include "platform/image/grow.h"
 
 namespace platform::image {
 
@@ -18,7 +23,7 @@ namespace {
 struct PngRead {
   std::span<const uint8_t> bytes;
   size_t at = 0;
-  std::string message;
+  char message[128] = {};  // filled inside libpng's error callback, which must not allocate
   Image image;
   std::vector<png_bytep> rows;
 };
@@ -30,8 +35,12 @@ void ReadBytes(png_structp png, png_bytep out, size_t count) {
   read->at += count;
 }
 
+// Deflate makes at most 1032 bytes of each byte it reads.
+constexpr uint64_t kMostInflatedPerByte = 1032;
+
 void OnError(png_structp png, png_const_charp message) {
-  static_cast<PngRead*>(png_get_error_ptr(png))->message = message;
+  PngRead* read = static_cast<PngRead*>(png_get_error_ptr(png));
+  std::snprintf(read->message, sizeof read->message, "%s", message);
   png_longjmp(png, 1);
 }
 
@@ -55,12 +64,18 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* erro
   }
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_read_struct(&png, &info, nullptr);
-    if (error) *error = "PNG: " + read->message;
+    if (error) *error = std::string("PNG: ") + read->message;
     return std::nullopt;
   }
   png_set_read_fn(png, read.get(), ReadBytes);
   png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  // Every chunk but IHDR, PLTE, tRNS, IDAT and IEND (text, colour profiles,
+  // unknown chunks) is skipped unread, whatever length it declares.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
   png_read_info(png, info);
+  const uint64_t pictureBits = uint64_t{png_get_image_width(png, info)} * png_get_image_height(png, info) *
+                               png_get_channels(png, info) * png_get_bit_depth(png, info);
+  if (pictureBits / 8 > bytes.size() * kMostInflatedPerByte) png_error(png, "picture larger than its data can hold");
 
   const int colourType = png_get_color_type(png, info);
   if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
@@ -78,8 +93,10 @@ std::optional<Image> DecodePng(std::span<const uint8_t> bytes, std::string* erro
   image.height = static_cast<int32_t>(png_get_image_height(png, info));
   const size_t rowBytes = static_cast<size_t>(image.width) * 4;
   if (png_get_rowbytes(png, info) != rowBytes) png_error(png, "unexpected row layout");
-  image.rgba.resize(rowBytes * static_cast<size_t>(image.height));
-  read->rows.resize(static_cast<size_t>(image.height));
+  const size_t pictureBytes = rowBytes * static_cast<size_t>(image.height);
+  const size_t rowCount = static_cast<size_t>(image.height);
+  if (!GrowTo(image.rgba, pictureBytes, pictureBytes) || !GrowTo(read->rows, rowCount, rowCount))
+    png_error(png, "out of memory");
   for (size_t y = 0; y < read->rows.size(); ++y) read->rows[y] = image.rgba.data() + rowBytes * y;
   png_read_image(png, read->rows.data());
   png_read_end(png, nullptr);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <new>
+#include <set>
 #include <unordered_map>
 
 #include "platform/files/read_game_file.h"
@@ -35,9 +37,29 @@ Vec3 TransformPoint(const Vec3& v, const Matrix& m, double w) {
           v.x * m[2] + v.y * m[6] + v.z * m[10] + w * m[14]};
 }
 
-Vec3 Normalised(const Vec3& v) {
-  const double length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  return length > 0 ? Vec3{v.x / length, v.y / length, v.z / length} : v;
+double Length(const Vec3& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
+
+Vec3 WithLength(const Vec3& v, double length) {
+  const double now = Length(v);
+  return now > 0 ? Vec3{v.x * length / now, v.y * length / now, v.z * length / now} : v;
+}
+
+Vec3 Normalised(const Vec3& v) { return WithLength(v, 1); }
+
+// What carries normals where world carries points: the inverse transpose of
+// its upper 3 x 3, here its cofactors (the inverse transpose times the
+// determinant) with the determinant's sign, since only the direction counts.
+Matrix NormalMatrixOf(const Matrix& world) {
+  auto at = [&](int row, int column) { return world[(row % 3) * 4 + column % 3]; };
+  Matrix cofactors{};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 3; ++column)
+      cofactors[row * 4 + column] = at(row + 1, column + 1) * at(row + 2, column + 2) -
+                                    at(row + 1, column + 2) * at(row + 2, column + 1);
+  const double determinant = at(0, 0) * cofactors[0] + at(0, 1) * cofactors[1] + at(0, 2) * cofactors[2];
+  if (determinant < 0)
+    for (double& value : cofactors) value = -value;
+  return cofactors;
 }
 
 // Reads an object's members in order.
@@ -91,16 +113,12 @@ bool ReadFaces(Members& in, uint32_t indexLimit, Faces& faces) {
   return true;
 }
 
-// nVectors; then the vectors, each transformed by world as a point (w 1) or
-// a direction (w 0).
-bool ReadVectors(Members& in, const Matrix& world, double w, std::vector<Vec3>& vectors) {
+// nVectors; then the vectors.
+bool ReadVectors(Members& in, std::vector<Vec3>& vectors) {
   uint32_t count;
   if (!in.Count(count, 3)) return false;
   vectors.resize(count);
-  for (Vec3& v : vectors) {
-    in.Vector(v);
-    v = TransformPoint(v, world, w);
-  }
+  for (Vec3& v : vectors) in.Vector(v);
   return true;
 }
 
@@ -113,21 +131,13 @@ const XObject* FirstChild(const XObject& object, std::string_view type, std::str
 class MeshBuilder {
  public:
   explicit MeshBuilder(const std::vector<XObject>& file) {
-    for (const XObject& object : file) CollectMaterials(object);
+    for (const XObject& object : file) Collect(object);
   }
 
-  bool AddObject(const XObject& object, const Matrix& world) {
-    if (object.type == "Mesh") return AddMesh(object, world);
-    if (object.type != "Frame") return true;
-    Matrix local = kIdentity;
-    if (const XObject* transform = FirstChild(object, "FrameTransformMatrix")) {
-      if (transform->numbers.size() != 16) return Fail("a frame transform is not 16 numbers");
-      std::copy(transform->numbers.begin(), transform->numbers.end(), local.begin());
-    }
-    const Matrix frameWorld = Multiply(local, world);
-    for (const XObject& child : object.children)
-      if (!AddObject(child, frameWorld)) return false;
-    return true;
+  // A top-level mesh that a frame names is placed by that frame only.
+  bool AddTopLevel(const XObject& object) {
+    if (object.type == "Mesh" && !object.name.empty() && framedMeshes_.contains(object.name)) return true;
+    return AddObject(object, kIdentity);
   }
 
   std::optional<MeshData> Finish(std::string* error) {
@@ -140,14 +150,41 @@ class MeshBuilder {
   }
 
  private:
+  bool AddObject(const XObject& object, const Matrix& world) {
+    if (object.type == "Mesh") return AddMesh(object, world);
+    if (object.type != "Frame") return true;
+    Matrix local = kIdentity;
+    if (const XObject* transform = FirstChild(object, "FrameTransformMatrix")) {
+      if (transform->numbers.size() != 16) return Fail("a frame transform is not 16 numbers");
+      std::copy(transform->numbers.begin(), transform->numbers.end(), local.begin());
+    }
+    const Matrix frameWorld = Multiply(local, world);
+    for (const XObject& child : object.children) {
+      // A reference that names no mesh (another kind of object) places nothing.
+      const XObject* placed = &child;
+      if (child.IsReference()) {
+        auto found = namedMeshes_.find(child.name);
+        if (found == namedMeshes_.end()) continue;
+        placed = found->second;
+      }
+      if (!AddObject(*placed, frameWorld)) return false;
+    }
+    return true;
+  }
+
   bool Fail(const std::string& why) {
     if (error_.empty()) error_ = why;
     return false;
   }
 
-  void CollectMaterials(const XObject& object) {
+  // The named materials and meshes, and the names of the meshes frames refer to.
+  void Collect(const XObject& object) {
     if (object.type == "Material" && !object.name.empty()) namedMaterials_.emplace(object.name, &object);
-    for (const XObject& child : object.children) CollectMaterials(child);
+    if (object.type == "Mesh" && !object.name.empty()) namedMeshes_.emplace(object.name, &object);
+    for (const XObject& child : object.children) {
+      if (object.type == "Frame" && child.IsReference()) framedMeshes_.insert(child.name);
+      Collect(child);
+    }
   }
 
   // Material { face colour RGBA; power; specular RGB; emissive RGB; [TextureFilename { "name"; }] },
@@ -205,19 +242,22 @@ class MeshBuilder {
     Members in(object.numbers);
     std::vector<Vec3> positions;
     Faces faces;
-    if (!ReadVectors(in, world, 1, positions)) return Fail("a mesh's vertex count does not match its vertices");
+    if (!ReadVectors(in, positions)) return Fail("a mesh's vertex count does not match its vertices");
+    for (Vec3& position : positions) position = TransformPoint(position, world, 1);
     const uint32_t vertexCount = static_cast<uint32_t>(positions.size());
+    // A face of fewer than three corners has no area: it makes no triangle.
     if (!ReadFaces(in, vertexCount, faces) || in.Left() != 0)
       return Fail("a mesh's faces do not match its vertices");
-    for (const std::vector<uint32_t>& face : faces)
-      if (face.size() < 3) return Fail("a face has fewer than three corners");
 
     // MeshNormals { nNormals; normals; nFaceNormals; faces of normal indices }
     std::vector<Vec3> normals;
     Faces normalFaces;
     if (const XObject* list = FirstChild(object, "MeshNormals")) {
       Members normalsIn(list->numbers);
-      if (!ReadVectors(normalsIn, world, 0, normals)) return Fail("a mesh's normal count does not match its normals");
+      if (!ReadVectors(normalsIn, normals)) return Fail("a mesh's normal count does not match its normals");
+      // Under a frame that scales, turned as the surface turns and at their stored length.
+      const Matrix normalMatrix = NormalMatrixOf(world);
+      for (Vec3& normal : normals) normal = WithLength(TransformPoint(normal, normalMatrix, 0), Length(normal));
       if (!ReadFaces(normalsIn, static_cast<uint32_t>(normals.size()), normalFaces) || normalsIn.Left() != 0 ||
           normalFaces.size() != faces.size())
         return Fail("a mesh's normal faces do not match its faces");
@@ -299,6 +339,8 @@ class MeshBuilder {
   }
 
   std::map<std::string, const XObject*> namedMaterials_;
+  std::map<std::string, const XObject*> namedMeshes_;
+  std::set<std::string> framedMeshes_;
   MeshData mesh_;
   std::string error_;
 };
@@ -306,12 +348,18 @@ class MeshBuilder {
 }  // namespace
 
 std::optional<MeshData> DecodeXFile(std::span<const uint8_t> bytes, std::string* error) {
-  std::optional<std::vector<XObject>> objects = ReadXObjects(bytes, error);
-  if (!objects) return std::nullopt;
-  MeshBuilder builder(*objects);
-  for (const XObject& object : *objects)
-    if (!builder.AddObject(object, kIdentity)) break;
-  return builder.Finish(error);
+  // A model there is no memory for is refused like any other.
+  try {
+    std::optional<std::vector<XObject>> objects = ReadXObjects(bytes, error);
+    if (!objects) return std::nullopt;
+    MeshBuilder builder(*objects);
+    for (const XObject& object : *objects)
+      if (!builder.AddTopLevel(object)) break;
+    return builder.Finish(error);
+  } catch (const std::bad_alloc&) {
+    if (error) *error = "X: out of memory";
+    return std::nullopt;
+  }
 }
 
 std::optional<MeshData> LoadXFile(std::string_view gamePath, std::string* error, const std::filesystem::path& folder) {

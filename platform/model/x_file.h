@@ -1,8 +1,12 @@
 #pragma once
 // Models from X files, as the original loader gave them: every mesh of the
-// file in file order, placed by its frames' transforms, merged into one;
-// positions, normals, winding and texture coordinates as stored (left-handed,
-// v downwards); polygons split into fans; one subset per material, materials
+// file in file order, placed by its frames' transforms, merged into one (a
+// mesh that a frame names by reference is placed by that frame, and not at
+// the origin as well); positions, normals, winding and texture coordinates as
+// stored (left-handed, v downwards; normals under a frame that scales turned
+// as its surface turns, at their stored length); polygons split into fans,
+// faces of fewer than three corners, which have no area, making no
+// triangle; one subset per material, materials
 // in the order of the meshes' material lists, references to named materials
 // resolved by name. A mesh without normals gets smooth ones; a mesh without a
 // material list gets one opaque white material.

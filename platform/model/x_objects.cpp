@@ -57,7 +57,7 @@ class ObjectReader {
     return token.kind == XTokenKind::Name || token.kind == XTokenKind::Number || token.kind == XTokenKind::Other;
   }
 
-  // After the template name: [name] [GUID] { members and nested objects }.
+  // After the template name: [name] { [GUID] members and nested objects }.
   bool ReadObject(std::string type, XObject& object, int depth) {
     if (depth > kMaxDepth) return Fail("X: objects nested too deep");
     object.type = std::move(type);
@@ -66,9 +66,10 @@ class ObjectReader {
       object.name = std::move(token.text);
       token = tokens_.Next();
     }
-    if (token.kind == XTokenKind::Guid) token = tokens_.Next();
     if (token.kind != XTokenKind::OpenBrace) return Fail("X: '{' expected after " + object.type);
-    for (token = tokens_.Next();; token = tokens_.Next()) {
+    token = tokens_.Next();
+    if (token.kind == XTokenKind::Guid) token = tokens_.Next();
+    for (;; token = tokens_.Next()) {
       switch (token.kind) {
         case XTokenKind::CloseBrace: return true;
         case XTokenKind::Separator: break;

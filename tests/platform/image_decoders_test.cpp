@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "platform/image/image_edits.h"
 #include "platform/image/image_file.h"
 #include "little_endian.h"
+#include "process_memory.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ struct BmpCase {
   std::vector<uint32_t> masks;  // R, G, B[, A] for bit fields
   bool topDown;
   uint32_t alphaOfOpaque;  // what the file stores as alpha where it can
+  uint32_t shown = 0xFFFFFFFF;  // the texels' bits the masks keep (ARGB; alpha is opaque where no mask has it)
 };
 
 uint32_t PaletteIndex(uint32_t argb) {
@@ -54,7 +57,7 @@ uint32_t PackMasked(uint32_t argb, const std::vector<uint32_t>& masks) {
     if (!mask) continue;
     const int low = __builtin_ctz(mask);
     const uint32_t max = mask >> low;
-    pixel |= (((argb >> shifts[i]) & 0xFF) * max / 255) << low;
+    pixel |= static_cast<uint32_t>(((argb >> shifts[i]) & 0xFF) * uint64_t{max} / 255) << low;
   }
   return pixel;
 }
@@ -122,6 +125,8 @@ TEST(BmpDecoder, ReadsEveryLayoutTheGameUses) {
       {"32-bit, fourth byte ignored", 32, 40, 0, {}, false, 0x00},
       {"32-bit bit fields with alpha, longest header", 32, 124, 3,
        {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000}, false, 0},
+      {"32-bit bit fields, 25-bit red", 32, 40, 3, {0xFFFFFF80, 0x00000070, 0x0000000F}, false, 0},
+      {"32-bit bit fields, all 32 bits red", 32, 40, 3, {0xFFFFFFFF, 0, 0}, false, 0, 0xFFFF0000},
   };
   for (const BmpCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,6 +139,7 @@ TEST(BmpDecoder, ReadsEveryLayoutTheGameUses) {
       for (int x = 0; x < kWidth; ++x) {
         uint32_t expected = kTexels[y * kWidth + x];
         if (c.bits == 1 && expected != 0xFF000000) expected = 0xFFFFFFFF;
+        expected = (expected & c.shown) | 0xFF000000;
         EXPECT_EQ(TexelAt(*image, x, y), expected) << x << "," << y;
       }
   }
@@ -243,7 +249,7 @@ TEST(PngDecoder, RefusesCutAndDamagedFiles) {
   EXPECT_NE(error.find("PNG"), std::string::npos);
 }
 
-Bytes WriteJpeg(int width, int height, const Bytes& samples, int components = 3) {
+Bytes WriteJpeg(int width, int height, const Bytes& samples, int components = 3, bool progressive = false) {
   jpeg_compress_struct encoder{};
   jpeg_error_mgr errors{};
   encoder.err = jpeg_std_error(&errors);
@@ -257,6 +263,7 @@ Bytes WriteJpeg(int width, int height, const Bytes& samples, int components = 3)
   encoder.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
   jpeg_set_defaults(&encoder);
   jpeg_set_quality(&encoder, 100, TRUE);
+  if (progressive) jpeg_simple_progression(&encoder);
   jpeg_start_compress(&encoder, TRUE);
   for (int y = 0; y < height; ++y) {
     JSAMPROW row = const_cast<JSAMPROW>(samples.data() + y * width * components);
@@ -292,6 +299,103 @@ TEST(JpegDecoder, DecodesAndRefusesCutOrDamagedFiles) {
   Bytes garbage = {0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x02, 0x12, 0x34, 0x56};
   EXPECT_FALSE(platform::image::DecodeJpeg(garbage, &error));
   EXPECT_NE(error.find("JPEG"), std::string::npos);
+}
+
+void PutBig32(Bytes& b, size_t at, uint32_t v) {
+  for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+}
+
+// A PNG file's picture said to be width x height, its data left as it is.
+Bytes WithPngSize(Bytes png, uint32_t width, uint32_t height) {
+  PutBig32(png, 16, width);
+  PutBig32(png, 20, height);
+  PutBig32(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));  // the header chunk's checksum
+  return png;
+}
+
+// The same for a JPEG file's frame header.
+Bytes WithJpegSize(Bytes jpeg, uint32_t width, uint32_t height) {
+  for (size_t at = 2; at + 9 < jpeg.size(); ++at)
+    if (jpeg[at] == 0xFF && (jpeg[at + 1] == 0xC0 || jpeg[at + 1] == 0xC2)) {
+      jpeg[at + 5] = static_cast<uint8_t>(height >> 8);
+      jpeg[at + 6] = static_cast<uint8_t>(height);
+      jpeg[at + 7] = static_cast<uint8_t>(width >> 8);
+      jpeg[at + 8] = static_cast<uint8_t>(width);
+      break;
+    }
+  return jpeg;
+}
+
+TEST(ImageFile, WhatAShortFileDeclaresIsNotAllocated) {
+  // 48 bytes: a 1 x 1 picture, then a text chunk of 2 GiB of which 7 bytes are there.
+  Bytes bigChunk = WritePng(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4});
+  bigChunk.resize(33);
+  const Bytes textChunk = {0x7F, 0xFF, 0xFF, 0xFF, 'i', 'T', 'X', 't', 'k', 'e', 'y', 0, 0, 0, 0};
+  bigChunk.insert(bigChunk.end(), textChunk.begin(), textChunk.end());
+  const Bytes png = WritePng(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4});
+  Bytes rgb;
+  for (int i = 0; i < 16 * 8; ++i) rgb.insert(rgb.end(), {200, 100, 50});
+  const struct {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"PNG with a text chunk of 2 GiB", bigChunk},
+      {"PNG of 1 x 1 said to be 16384 x 16384", WithPngSize(png, 16384, 16384)},
+      {"PNG of 1 x 1 said to be 4096 x 4096", WithPngSize(png, 4096, 4096)},
+      {"JPEG of 16 x 8 said to be 4096 x 4096", WithJpegSize(WriteJpeg(16, 8, rgb), 4096, 4096)},
+      {"progressive JPEG of 16 x 8 said to be 4096 x 4096", WithJpegSize(WriteJpeg(16, 8, rgb, 3, true), 4096, 4096)},
+  };
+  ASSERT_EQ(cases[0].file.size(), 48u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    std::optional<Image> image;
+    const size_t growth = test_memory::PeakGrowth([&] { image = platform::image::DecodeImage(c.file, &error); });
+    EXPECT_FALSE(image);
+    EXPECT_FALSE(error.empty());
+    EXPECT_LT(growth, 16u << 20);
+  }
+}
+
+// A 1-bit BMP of side x side, all black.
+Bytes BlackBmp(uint32_t side) {
+  const uint32_t stride = (side + 31) / 32 * 4;
+  Bytes b{'B', 'M'};
+  Put32(b, 62 + stride * side);
+  Put32(b, 0);
+  Put32(b, 62);
+  for (uint32_t value : {40u, side, side}) Put32(b, value);
+  Put16(b, 1);
+  Put16(b, 1);
+  for (uint32_t value : {0u, stride * side, 0u, 0u, 2u, 0u, 0u, 0xFFFFFFu}) Put32(b, value);
+  b.resize(b.size() + stride * side, 0);
+  return b;
+}
+
+TEST(ImageFile, APictureThereIsNoMemoryForIsRefused) {
+  if (test_memory::kAddressSanitizer) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+  constexpr int kSide = 4096;  // the largest picture taken: 64 MiB of RGBA
+  const Bytes grey(static_cast<size_t>(kSide) * kSide, 90);
+  const struct {
+    const char* name;
+    Bytes file;
+  } cases[] = {
+      {"BMP", BlackBmp(kSide)},
+      {"PNG", WritePng(kSide, kSide, PNG_COLOR_TYPE_GRAY, 8, grey)},
+      {"JPEG", WriteJpeg(kSide, kSide, grey, 1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    ASSERT_TRUE(platform::image::DecodeImage(c.file, &error)) << error;
+    EXPECT_EXIT(
+        {
+          test_memory::LimitAddressSpace(32u << 20);
+          const bool refused = !platform::image::DecodeImage(c.file, &error) && error.find("out of memory") != std::string::npos;
+          std::_Exit(refused ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+  }
 }
 
 class ImageFileTest : public testing::Test {

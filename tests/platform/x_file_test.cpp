@@ -10,6 +10,7 @@
 
 #include "platform/model/x_tokens.h"
 #include "little_endian.h"
+#include "process_memory.h"
 
 namespace {
 
@@ -239,6 +240,94 @@ TEST(XFile, NamesMayBeginWithADigit) {
   ExpectSameMesh(*mesh, *Decode(ToBytes(hull)));
 }
 
+// One triangle, with a normal for each corner when normal is given.
+std::string Triangle(const std::string& name, const std::string& normal = "") {
+  std::string mesh = "Mesh " + name + " {\n 3;\n 0;0;0;, 0;1;0;, 1;0;0;;\n 1;\n 3;0,1,2;;\n";
+  if (!normal.empty()) mesh += " MeshNormals {\n  1;\n  " + normal + ";;\n  1;\n  3;0,0,0;;\n }\n";
+  return mesh + "}\n";
+}
+
+std::string InFrame(const std::string& matrix, const std::string& content) {
+  return "Frame F {\n FrameTransformMatrix {\n  " + matrix + ";;\n }\n " + content + "}\n";
+}
+
+TEST(XFile, NormalsTurnAsTheirSurfaceUnderAFrameAndKeepTheirLength) {
+  const struct {
+    const char* name;
+    const char* matrix;
+    const char* stored;
+    float expected[3];
+  } cases[] = {
+      {"y scaled by 4", "1,0,0,0, 0,4,0,0, 0,0,1,0, 0,0,0,1", "0;-0.707107;0.707107", {0, -0.242536f, 0.970143f}},
+      {"x mirrored", "-1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,0,1", "0.6;0.8;0", {-0.6f, 0.8f, 0}},
+      {"turned a quarter about z and doubled", "0,2,0,0, -2,0,0,0, 0,0,2,0, 5,5,5,1", "1;0;0", {0, 1, 0}},
+      {"a normal of length 2, all scaled by 3", "3,0,0,0, 0,3,0,0, 0,0,3,0, 0,0,0,1", "0;0;2", {0, 0, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    std::optional<MeshData> mesh =
+        Decode(ToBytes("xof 0303txt 0032\n" + InFrame(c.matrix, Triangle("T", c.stored))), &error);
+    ASSERT_TRUE(mesh) << error;
+    ASSERT_EQ(mesh->vertices.size(), 3u);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(mesh->vertices[0].normal[k], c.expected[k], 1e-5) << k;
+  }
+}
+
+TEST(XFile, AMeshAFrameNamesIsPlacedByThatFrame) {
+  const std::string file = "xof 0303txt 0032\n" + Triangle("Hull") +
+                           InFrame("1,0,0,0, 0,1,0,0, 0,0,1,0, 10,0,0,1", "{ Hull }\n") + Triangle("Other");
+  std::string error;
+  std::optional<MeshData> mesh = Decode(ToBytes(file), &error);
+  ASSERT_TRUE(mesh) << error;
+  // The named mesh where the frame puts it (and not at the origin as well), then the other one.
+  const float placed[6][3] = {{10, 0, 0}, {10, 1, 0}, {11, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}};
+  ASSERT_EQ(mesh->vertices.size(), 6u);
+  for (size_t i = 0; i < 6; ++i)
+    for (int k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(mesh->vertices[i].position[k], placed[i][k]) << i << "," << k;
+}
+
+TEST(XFile, AClassIdStandsFirstInsideAnObjectsBraces) {
+  const std::string hull = ReadFixture("hull.x");
+  const std::string guid = "<3D82AB44-62DA-11cf-AB39-0020AF71E433>";
+  std::string error;
+  std::optional<MeshData> inside = Decode(ToBytes(Replaced(hull, "Mesh Hull {", "Mesh Hull {\n " + guid)), &error);
+  ASSERT_TRUE(inside) << error;
+  ExpectSameMesh(*inside, *Decode(ToBytes(hull)));
+  EXPECT_TRUE(Decode(TextToBinary(Replaced(hull, "Mesh Hull {", "Mesh Hull { " + guid)), &error)) << error;
+  EXPECT_FALSE(Decode(ToBytes(Replaced(hull, "Mesh Hull {", "Mesh Hull " + guid + " {"))));
+  EXPECT_FALSE(Decode(ToBytes(Replaced(hull, "0.000000;1.000000;0.000000;,", guid + " 0.000000;1.000000;0.000000;,"))));
+}
+
+TEST(XFile, AFaceOfTwoCornersHasNoAreaAndMakesNoTriangle) {
+  const std::string hull = ReadFixture("hull.x");
+  std::string error;
+  std::optional<MeshData> mesh = Decode(ToBytes(Replaced(Replaced(hull, "3;3,2,4;;", "2;3,2;;"), "3;1,1,1;;", "2;1,1;;")), &error);
+  ASSERT_TRUE(mesh) << error;
+  ASSERT_EQ(mesh->subsets.size(), 3u);
+  EXPECT_EQ(mesh->subsets[2], (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
+  EXPECT_TRUE(mesh->subsets[0].empty());
+  EXPECT_EQ(mesh->vertices.size(), 4u);
+}
+
+TEST(XFile, AModelThereIsNoMemoryForIsRefused) {
+  if (test_memory::kAddressSanitizer) GTEST_SKIP() << "the address space cannot be limited under AddressSanitizer";
+  // 16 MB of vertices, which take several times that once read: more than the room left.
+  std::string file = "xof 0303txt 0032\nMesh {\n 2000001;\n";
+  for (int i = 0; i < 2000000; ++i) file += "0;0;0;,\n";
+  file += "0;0;0;;\n 1;\n 3;0,1,2;;\n}\n";
+  const Bytes bytes = ToBytes(file);
+  std::string error;
+  ASSERT_TRUE(Decode(bytes, &error)) << error;
+  EXPECT_EXIT(
+      {
+        test_memory::LimitAddressSpace(32u << 20);
+        const bool refused = !Decode(bytes, &error) && error == "X: out of memory";
+        std::_Exit(refused ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 TEST(XFile, RefusesFilesThatDoNotHoldTogether) {
   const std::string hull = ReadFixture("hull.x");
   std::string deep = "xof 0302txt 0032\n";
@@ -249,7 +338,6 @@ TEST(XFile, RefusesFilesThatDoNotHoldTogether) {
     std::string text;
   } cases[] = {
       {"a face names the vertex after the last", Replaced(hull, "3;3,2,4;;", "3;3,2,5;;")},
-      {"a face of two corners", Replaced(hull, "3;3,2,4;;", "2;3,2;;")},
       {"a normal index beyond the normals", Replaced(hull, "3;1,1,1;;", "3;1,1,2;;")},
       {"normal faces of other sizes", Replaced(hull, "3;1,1,1;;", "4;1,1,1,1;;")},
       {"fewer texture coordinates than vertices", Replaced(hull, "MeshTextureCoords {\n  5;", "MeshTextureCoords {\n  4;")},
