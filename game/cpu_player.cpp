@@ -60,9 +60,9 @@ void MoveCpuUnit(GameData& data, Unit& unit) {
   CpuState& cpu = data.cpu;
   if (MoveUnit(data, unit) != 1) return;
   cpu.cpuStep = CPU_PICK_UNIT;
-  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
-  if (result == 2 || result == 3) MarkActed(unit);
-  else if (result == 1) cpu.cpuStep = CPU_BATTLE;
+  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
+  if (choice == TARGET_NONE) MarkActed(unit);
+  else if (choice == TARGET_CHOSEN) cpu.cpuStep = CPU_BATTLE;
 }
 
 void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
@@ -100,10 +100,10 @@ int32_t TakeCpuUnit(GameData& data, int32_t index) {
 
 void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
   CpuState& cpu = data.cpu;
-  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, 0);
-  if (result == 1) {
+  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, 0);
+  if (choice == TARGET_CHOSEN) {
     cpu.cpuStep = CPU_BATTLE;
-  } else if (result == 2 || result == 3) {
+  } else if (choice == TARGET_NONE) {
     if (unit.kind == KIND_BASE) {
       MarkActed(unit);
       cpu.cpuStep = CPU_PICK_UNIT;

@@ -36,14 +36,13 @@ bool RunPlayerStepStart(GameData& data) {
 }
 
 void RunSelectUnit(GameData& data) {
-  if (CheckVictory(data) != -1) return;
+  if (CheckVictory(data) != GAME_GOES_ON) return;
   data.lastSelectedUnit = data.selectedUnit;
   switch (PickUnitAtCursor(data, data.selectedUnit)) {
-    case -1: data.selectedUnit = data.targetUnit = -1; break;
-    case 1: data.gameState = STATE_SELECT_DESTINATION; break;
-    case 2: data.targetUnit = -1; break;
-    case 3: ShowHoveredUnit(data); break;
-    default: break;
+    case PICK_NONE: data.selectedUnit = data.targetUnit = -1; break;
+    case PICK_CLICKED: data.gameState = STATE_SELECT_DESTINATION; break;
+    case PICK_HOVERED: data.targetUnit = -1; break;
+    case PICK_NOT_ORDERABLE: ShowHoveredUnit(data); break;
   }
 }
 

@@ -38,18 +38,18 @@ void ResupplyAtBase(GameData& data, int32_t controller) {
   }
 }
 
-int32_t CheckVictory(const GameData& data) {
+VictoryCheck CheckVictory(const GameData& data) {
   int32_t allied = 0, player = 0;
   for (const Unit& unit : Units(data)) {
     if (unit.status != STATUS_ACTIVE && unit.status != STATUS_IN_BATTLE && unit.status != STATUS_LEAVING) continue;
     if ((unit.control & CONTROL_SIDE_MASK) != 0) ++allied;
     else ++player;
   }
-  if (allied == 0) return 1;
-  if (player == 0) return 2;
-  int32_t baseIndex = data.edition->homeBaseOf(data, 1);
-  if (IsUnitIndex(data, baseIndex) && data.units[baseIndex].status == STATUS_OFF) return 1;
-  return -1;
+  if (allied == 0) return ALLIED_SIDE_BEATEN;
+  if (player == 0) return JAPANESE_SIDE_BEATEN;
+  int32_t baseIndex = data.edition->homeBaseOf(data, SIDE_ALLIED);
+  if (IsUnitIndex(data, baseIndex) && data.units[baseIndex].status == STATUS_OFF) return ALLIED_SIDE_BEATEN;
+  return GAME_GOES_ON;
 }
 
 int32_t CountUnitsToAct(GameData& data, int32_t controller) {

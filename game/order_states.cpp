@@ -53,7 +53,7 @@ void ShowHoveredUnit(GameData& data) {
 
 bool RunComputerStep(GameData& data, Host& host, const OrderStates& states) {
   KeepUnfinished(data, true);
-  if (CheckVictory(data) != -1 || data.tickCount % 2 != 0) return false;
+  if (CheckVictory(data) != GAME_GOES_ON || data.tickCount % 2 != 0) return false;
   if (states.runCpuStep(data, host) == -1) return false;
   KeepUnfinished(data, false);
   return true;
@@ -100,11 +100,11 @@ void FinishPlayerAction(GameData& data, const OrderStates& states) {
 }
 
 void RunSelectDestination(GameData& data, const OrderStates& states) {
-  const int32_t result = ChooseMoveDestination(data, data.units[data.selectedUnit]);
-  if (result == 1) data.gameState = states.moving;
-  else if (result == 2) data.gameState = states.selectTarget;
-  else if (result == 3) data.gameState = states.selectUnit;
-  KeepUnfinished(data, result < 1 || result > 3);
+  const DestinationChoice choice = ChooseMoveDestination(data, data.units[data.selectedUnit]);
+  if (choice == DESTINATION_MOVE) data.gameState = states.moving;
+  else if (choice == DESTINATION_IN_PLACE) data.gameState = states.selectTarget;
+  else if (choice == DESTINATION_CANCELLED) data.gameState = states.selectUnit;
+  KeepUnfinished(data, choice == DESTINATION_WAITING);
 }
 
 void RunMoving(GameData& data, const OrderStates& states) {
@@ -114,10 +114,11 @@ void RunMoving(GameData& data, const OrderStates& states) {
 }
 
 void RunSelectTarget(GameData& data, const OrderStates& states) {
-  const int32_t result = SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, 0, 1);
-  if (result == 1) data.gameState = states.battle;
-  else if (result == 2 || result == 3) FinishPlayerAction(data, states);
-  KeepUnfinished(data, result < 1 || result > 3);
+  const TargetChoice choice =
+      SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, SIDE_JAPAN, 1);
+  if (choice == TARGET_CHOSEN) data.gameState = states.battle;
+  else if (choice == TARGET_NONE) FinishPlayerAction(data, states);
+  KeepUnfinished(data, choice == TARGET_WAITING);
 }
 
 void RunBattle(GameData& data, Host& host, const OrderStates& states) {

@@ -33,42 +33,42 @@ int32_t ReadMapCursor(GameData& data) {
   return event;
 }
 
-int32_t PickUnitAtCursor(GameData& data, int32_t& index) {
+UnitPick PickUnitAtCursor(GameData& data, int32_t& index) {
   FillGrid(data.workGrid, 0);
   int32_t event = ReadMapCursor(data);
-  if (!IsOnGrid(data.cursorX, data.cursorY)) return -1;
-  int32_t result = -1;
+  if (!IsOnGrid(data.cursorX, data.cursorY)) return PICK_NONE;
+  UnitPick result = PICK_NONE;
   for (int32_t i = 0; i < data.edition->unitCount; ++i) {
     const Unit& unit = data.units[i];
     if (!IsOnUnitCell(data, unit) || unit.status == STATUS_OFF) continue;
     index = i;
     if ((unit.control & 0xFF) == CONTROL_PLAYER) {  // the player's, not yet acted
       ComputeRange(data, data.cursorX, data.cursorY, unit, 0);
-      return IsSelect(event) ? 1 : 2;
+      return IsSelect(event) ? PICK_CLICKED : PICK_HOVERED;
     }
-    result = 3;
+    result = PICK_NOT_ORDERABLE;
   }
   return result;
 }
 
-int32_t ChooseMoveDestination(GameData& data, Unit& unit) {
+DestinationChoice ChooseMoveDestination(GameData& data, Unit& unit) {
   int32_t event = ReadMapCursor(data);
   if (IsCancel(event)) {
-    if (IsOnUnitCell(data, unit)) return 3;
+    if (IsOnUnitCell(data, unit)) return DESTINATION_CANCELLED;
     data.cursorX = unit.x;
     data.cursorY = unit.y;
-    return -1;
+    return DESTINATION_WAITING;
   }
-  if (!IsSelect(event)) return -1;
-  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return 3;  // outside the range
-  if (IsOnUnitCell(data, unit)) return 2;
-  if (FindUnitAt(data, data.cursorX, data.cursorY) != -1) return -1;  // occupied: ignored
+  if (!IsSelect(event)) return DESTINATION_WAITING;
+  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return DESTINATION_CANCELLED;  // outside the range
+  if (IsOnUnitCell(data, unit)) return DESTINATION_IN_PLACE;
+  if (FindUnitAt(data, data.cursorX, data.cursorY) != -1) return DESTINATION_WAITING;  // occupied: ignored
   data.movement.destX = data.cursorX;
   data.movement.destY = data.cursorY;
   // The path search starts from the cursor.
   data.cursorX = unit.x;
   data.cursorY = unit.y;
-  return 1;
+  return DESTINATION_MOVE;
 }
 
 void AbandonOrders(GameData& data) {

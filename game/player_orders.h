@@ -8,15 +8,32 @@ namespace game {
 
 // Updates the cursor from the mouse; returns the pending input event once.
 int32_t ReadMapCursor(GameData& data);
-// -1 no unit under the cursor; 1 an own ready unit was clicked (its range is in
-// workGrid); 2 the same, only hovered; 3 the unit there cannot be ordered.
-int32_t PickUnitAtCursor(GameData& data, int32_t& index);
-// -1 waiting; 1 move (destination in data.movement.destX, destY); 2 act in place; 3 cancelled.
-int32_t ChooseMoveDestination(GameData& data, Unit& unit);
-// -1 marks placed or still waiting; 1 target chosen; 2 nothing to attack, or cancelled.
+// What PickUnitAtCursor found under the cursor.
+enum UnitPick : int32_t {
+  PICK_NONE = -1,          // no unit in play there
+  PICK_CLICKED = 1,        // one of the player's ready units, clicked: its range is in workGrid
+  PICK_HOVERED = 2,        // the same, only under the cursor: its range shows, nothing is selected
+  PICK_NOT_ORDERABLE = 3,  // units in play there, none of them one of the player's ready units
+};
+// index receives the unit under the cursor whenever there is one.
+UnitPick PickUnitAtCursor(GameData& data, int32_t& index);
+
+enum DestinationChoice : int32_t {
+  DESTINATION_WAITING = -1,
+  DESTINATION_MOVE = 1,  // the destination is in data.movement.destX, destY
+  DESTINATION_IN_PLACE = 2,
+  DESTINATION_CANCELLED = 3,
+};
+DestinationChoice ChooseMoveDestination(GameData& data, Unit& unit);
+
+enum TargetChoice : int32_t {
+  TARGET_WAITING = -1,  // the marks were placed, or the choice is still to come
+  TARGET_CHOSEN = 1,
+  TARGET_NONE = 2,  // nothing to attack, or cancelled: the unit's action ends without a battle
+};
 // side: the controller whose units are no targets; the choice is the player's
-// click when side is 0 and isPlayer is 1, automatic (the weakest) otherwise.
-int32_t SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t side, int32_t isPlayer);
+// click when side is CONTROL_PLAYER and isPlayer is 1, automatic (the weakest) otherwise.
+TargetChoice SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t side, int32_t isPlayer);
 // False when the mover is a battleship and a carrier of another control stands on (x, y).
 bool CanTargetCell(const GameData& data, const Unit& mover, int32_t x, int32_t y);
 // Winds up an order left half-done (the end-phase command can come in any

@@ -118,7 +118,7 @@ void HeadlessPlayer::ChooseUnit(GameData& data) {
   std::vector<int32_t> ready;
   for (int32_t i = 0; i < data.edition->unitCount; ++i)
     if (ReadyToOrder(data.units[i])) ready.push_back(i);
-  if (ready.empty() || game::CheckVictory(data) != -1 || Chance(options_.endPhasePercent)) {
+  if (ready.empty() || game::CheckVictory(data) != game::GAME_GOES_ON || Chance(options_.endPhasePercent)) {
     rules_.endPhase(data);
     return;
   }
