@@ -136,7 +136,7 @@ void FaceHome(Unit& unit) { unit.facing = (unit.control & CONTROL_SIDE_MASK) == 
 
 }  // namespace
 
-int32_t ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defender) {
+Progress ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   BattleState& battle = data.battle;
   ++battle.battleTicks;
   switch (battle.battleStep) {
@@ -148,26 +148,26 @@ int32_t ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defend
       battle.battleDefender = static_cast<int32_t>(&defender - data.units.data());
       battle.battleStep = BATTLE_PAUSE;
       battle.battleTicks = 0;
-      return -1;
+      return GOING_ON;
     case BATTLE_PAUSE:
-      if (battle.battleTicks <= PAUSE_TICKS) return -1;
+      if (battle.battleTicks <= PAUSE_TICKS) return GOING_ON;
       battle.battleStep = BATTLE_RESOLVE;
       battle.battleTicks = 0;
-      return -1;
+      return GOING_ON;
     case BATTLE_RESOLVE:
       Resolve(data, host, attacker, defender);
       battle.battleStep = BATTLE_FINISH;
-      return -1;
+      return GOING_ON;
     case BATTLE_FINISH:
       FaceHome(attacker);
       FaceHome(defender);
       battle.battleStep = BATTLE_FACE;
       battle.battleTicks = 0;
-      return 1;
+      return FINISHED;
     default:
       battle.battleStep = BATTLE_FACE;
       battle.battleTicks = 0;
-      return -1;
+      return GOING_ON;
   }
 }
 

@@ -184,7 +184,7 @@ void EndBattle(GameData& data, Unit& attacker, Unit& defender) {
 
 }  // namespace
 
-int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender) {
+Progress ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   BattleState& battle = data.battle;
   // A battle left half-done with other units is wound up before this one starts.
   if (battle.battleStep != STEP_FACE &&
@@ -194,7 +194,7 @@ int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender
   ++battle.battleWaitTicks;
   StrikePermission may = MayStrike(data, attacker, defender);
   int32_t stateBefore = data.gameState;
-  int32_t result = -1;
+  Progress result = GOING_ON;
   switch (battle.battleStep) {
     case STEP_FACE: FaceEachOther(data, attacker, defender); break;
     case STEP_OPENING:
@@ -231,7 +231,7 @@ int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender
     case STEP_LEAVING: Leave(data, attacker, defender); break;
     case STEP_END:
       EndBattle(data, attacker, defender);
-      result = 1;
+      result = FINISHED;
       break;
     default: AbandonBattle(data); break;
   }

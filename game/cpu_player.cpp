@@ -32,7 +32,7 @@ int32_t DistanceToFirstShip(const GameData& data) {
   return DistanceToNearest(data, data.units[shipIndex], TalksOn(data) ? 1 : 0);
 }
 
-int32_t PickCpuUnit(GameData& data) {
+Progress PickCpuUnit(GameData& data) {
   CpuState& cpu = data.cpu;
   cpu.cpuUnit = -1;
   cpu.cpuTarget = -1;
@@ -43,13 +43,13 @@ int32_t PickCpuUnit(GameData& data) {
   });
   if (acting == data.units.end()) {
     cpu.cpuStep = CPU_PICK_UNIT;
-    return 1;
+    return FINISHED;
   }
   Unit& unit = *acting;
   SetStance(unit, distance);
   if (TalksOn(data) && unit.camp != CAMP_REBEL) {
     cpu.cpuStep = CPU_PICK_UNIT;
-    return 1;
+    return FINISHED;
   }
   return TakeCpuUnit(data, static_cast<int32_t>(acting - data.units.begin()));
 }
@@ -58,7 +58,7 @@ void ChooseCpuTarget(GameData& data, Unit& unit) { ChooseCpuTargetSparing(data, 
 
 void MoveCpuUnit(GameData& data, Unit& unit) {
   CpuState& cpu = data.cpu;
-  if (MoveUnit(data, unit) != 1) return;
+  if (MoveUnit(data, unit) != FINISHED) return;
   cpu.cpuStep = CPU_PICK_UNIT;
   const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
   if (choice == TARGET_NONE) MarkActed(unit);
@@ -67,7 +67,7 @@ void MoveCpuUnit(GameData& data, Unit& unit) {
 
 void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
   CpuState& cpu = data.cpu;
-  if (ResolveBattle(data, host, unit, data.units[cpu.cpuTarget]) != 1) return;
+  if (ResolveBattle(data, host, unit, data.units[cpu.cpuTarget]) != FINISHED) return;
   unit.attackReady = 0;
   MarkActed(unit);
   cpu.cpuStep = CPU_PICK_UNIT;
@@ -90,12 +90,12 @@ void SetStance(Unit& unit, int32_t distance) {
   if (unit.kind != KIND_BASE) unit.defensive = 0;
 }
 
-int32_t TakeCpuUnit(GameData& data, int32_t index) {
+Progress TakeCpuUnit(GameData& data, int32_t index) {
   data.cpu.cpuUnit = index;
   data.cursorX = data.units[index].x;
   data.cursorY = data.units[index].y;
   data.cpu.cpuStep = CPU_CHOOSE_TARGET;
-  return -1;
+  return GOING_ON;
 }
 
 void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
@@ -113,9 +113,9 @@ void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
   }
 }
 
-int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
+Progress RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
   CpuState& cpu = data.cpu;
-  int32_t result = -1;
+  Progress result = GOING_ON;
   // A step past the pick needs its unit (and a battle its target); a state
   // without them starts over with a pick.
   const bool unitKnown =
@@ -139,7 +139,7 @@ int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
   return result;
 }
 
-int32_t RunCpuStep(GameData& data, Host& host) {
+Progress RunCpuStep(GameData& data, Host& host) {
   static constexpr CpuSteps CAMPAIGN_CPU_STEPS{
       .pickUnit = PickCpuUnit,
       .chooseTarget = ChooseCpuTarget,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game_data.h"
+#include "progress.h"
 
 namespace game {
 
@@ -37,8 +38,9 @@ void SearchPath(GameData& data, int32_t x, int32_t y);
 // The path from the cursor cell to the destination, as step numbers in markGrid.
 // A search that finds nothing leaves bestPathLength at PATH_CAPACITY and markGrid clear.
 void BuildPath(GameData& data);
-int32_t StepAlongPath(GameData& data, Unit& unit);
-// One tick of a move: -1 while it goes on, 1 on the tick after arrival.
-int32_t MoveUnit(GameData& data, Unit& unit);
+// One cell along the path; FINISHED on its last cell.
+Progress StepAlongPath(GameData& data, Unit& unit);
+// One tick of a move: FINISHED on the tick after arrival.
+Progress MoveUnit(GameData& data, Unit& unit);
 
 }  // namespace game

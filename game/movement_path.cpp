@@ -39,7 +39,7 @@ void BuildPath(GameData& data) {
     data.markGrid[CellIndex(m.bestPath[i].x, m.bestPath[i].y)] = i + 1;
 }
 
-int32_t StepAlongPath(GameData& data, Unit& unit) {
+Progress StepAlongPath(GameData& data, Unit& unit) {
   MovementState& m = data.movement;
   PathStep p = m.bestPath[m.pathStepIndex];
   int32_t dx = unit.x - p.x, dy = unit.y - p.y;
@@ -55,12 +55,12 @@ int32_t StepAlongPath(GameData& data, Unit& unit) {
   data.cursorY = unit.y = p.y;
   if (++m.pathStepIndex >= m.bestPathLength) {
     m.pathStepIndex = 0;
-    return 1;
+    return FINISHED;
   }
-  return -1;
+  return GOING_ON;
 }
 
-int32_t MoveUnit(GameData& data, Unit& unit) {
+Progress MoveUnit(GameData& data, Unit& unit) {
   MovementState& m = data.movement;
   switch (m.moveStep) {
     case MOVE_BUILD_PATH:
@@ -73,14 +73,14 @@ int32_t MoveUnit(GameData& data, Unit& unit) {
       }
       CopyGrid(data.markGrid, data.workGrid);  // the markers now show the path
       m.moveStep = MOVE_WALK;
-      return -1;
+      return GOING_ON;
     case MOVE_WALK:
-      if (StepAlongPath(data, unit) == 1) m.moveStep = MOVE_FINISH;
-      return -1;
+      if (StepAlongPath(data, unit) == FINISHED) m.moveStep = MOVE_FINISH;
+      return GOING_ON;
     default:
       unit.facing = (unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2;
       m.moveStep = MOVE_BUILD_PATH;
-      return 1;
+      return FINISHED;
   }
 }
 

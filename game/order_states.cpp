@@ -54,7 +54,7 @@ void ShowHoveredUnit(GameData& data) {
 bool RunComputerStep(GameData& data, Host& host, const OrderStates& states) {
   KeepUnfinished(data, true);
   if (CheckVictory(data) != GAME_GOES_ON || data.tickCount % 2 != 0) return false;
-  if (states.runCpuStep(data, host) == -1) return false;
+  if (states.runCpuStep(data, host) == GOING_ON) return false;
   KeepUnfinished(data, false);
   return true;
 }
@@ -108,7 +108,7 @@ void RunSelectDestination(GameData& data, const OrderStates& states) {
 }
 
 void RunMoving(GameData& data, const OrderStates& states) {
-  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == 1;
+  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == FINISHED;
   if (arrived) data.gameState = states.selectTarget;
   KeepUnfinished(data, !arrived);
 }
@@ -127,7 +127,7 @@ void RunBattle(GameData& data, Host& host, const OrderStates& states) {
     return;
   }
   const bool over =
-      states.resolveBattle(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == 1;
+      states.resolveBattle(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == FINISHED;
   if (over) FinishPlayerAction(data, states);
   KeepUnfinished(data, !over);
 }

@@ -9,6 +9,7 @@
 
 #include "game_data.h"
 #include "host.h"
+#include "progress.h"
 
 namespace game {
 
@@ -27,13 +28,13 @@ struct OrderStates {
   int32_t cpuStepStart;
   int32_t cpuStep;
   int32_t ended;
-  // The edition's battle (-1 while it runs, 1 when it is over) and the
+  // The edition's battle (FINISHED when it is over) and the
   // wind-ups of a battle and of a computer step left half-done.
-  int32_t (*resolveBattle)(GameData& data, Host& host, Unit& attacker, Unit& defender);
+  Progress (*resolveBattle)(GameData& data, Host& host, Unit& attacker, Unit& defender);
   void (*abandonBattle)(GameData& data);
   void (*abandonCpuStep)(GameData& data);
-  // The edition's computer player: -1 while its step goes on.
-  int32_t (*runCpuStep)(GameData& data, Host& host);
+  // The edition's computer player: FINISHED when no unit of its is left to act.
+  Progress (*runCpuStep)(GameData& data, Host& host);
 };
 
 // The numbers of State, an edition's enumeration of its game states, with

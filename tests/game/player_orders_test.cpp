@@ -356,7 +356,7 @@ TEST_F(OrdersTest, AnAbandonedOrderLeavesTheNextOneAtItsFirstStep) {
   allied.movement = 4;
   StartMove(allied, 10, 10);
   int ticks = 1;
-  while (MoveUnit(data, allied) != 1 && ticks < 100) ++ticks;
+  while (MoveUnit(data, allied) != FINISHED && ticks < 100) ++ticks;
   EXPECT_EQ(ticks, 2 + 3);
   EXPECT_EQ(allied.x, 10);
   EXPECT_EQ(allied.y, 10);
