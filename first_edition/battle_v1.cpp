@@ -3,6 +3,7 @@
 #include "game/battle_facing.h"
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
+#include "game/movies.h"
 #include "game/names.h"
 #include "game/strike_outcome.h"
 #include "strikes_v1.h"
@@ -18,21 +19,11 @@ constexpr int32_t SURPRISE_ROLL = 3;  // a die of 1 to 3 succeeds
 constexpr int32_t DIVE_BOMB_FIRST_TURN = 3;
 constexpr int32_t DIVE_BOMB_ATTEMPTS = 2;
 
-// The battle's movies.
-constexpr int32_t MOVIE_CARRIER_STRIKE = 1;
-constexpr int32_t MOVIE_GUNNERY = 2;
-constexpr int32_t MOVIE_BASE_STRIKE = 3;
-
 bool IsShip(const Unit& unit) { return unit.kind == KIND_CRUISER || unit.kind == KIND_BATTLESHIP; }
 bool FliesStrikes(const Unit& unit) { return unit.kind == KIND_BASE || unit.kind == KIND_CARRIER; }
 bool Succeeds(GameData& data) { return Die(data) <= SURPRISE_ROLL; }
 
-void PlayMovie(GameData& data, Host& host, int32_t movie) {
-  data.movieIndex = movie;
-  host.PlayMovie(movie);
-}
-
-int32_t AirStrikeMovie(const Unit& striker) {
+Movie AirStrikeMovie(const Unit& striker) {
   return striker.kind == KIND_CARRIER ? MOVIE_CARRIER_STRIKE : MOVIE_BASE_STRIKE;
 }
 

@@ -8,6 +8,7 @@
 #include "cp932_literal.h"
 #include "game_state.h"
 #include "gunnery.h"
+#include "movies.h"
 #include "strike_drawing.h"
 #include "strike_outcome.h"
 
@@ -55,29 +56,25 @@ bool IsBase(const Unit& unit) { return unit.kind == KIND_BASE; }
 bool IsCarrier(const Unit& unit) { return unit.kind == KIND_CARRIER; }
 bool CanStrikeFromTheAir(const Unit& unit) { return unit.aircraft > 0 && (IsBase(unit) || IsCarrier(unit)); }
 
-void PlayBattleMovie(GameData& data, Host& host, int32_t movie) {
-  data.movieIndex = movie;
-  host.PlayMovie(movie);
-}
-
-int32_t AirStrikeMovie(const Unit& striker) {
+// The striker's camp chooses the film: the Allies' own, or the one of Japan and the rebels.
+Movie AirStrikeMovie(const Unit& striker) {
   bool allied = striker.camp == CAMP_ALLIED;
-  if (IsCarrier(striker)) return allied ? 5 : 1;
-  return allied ? 4 : 3;
+  if (IsCarrier(striker)) return allied ? MOVIE_ALLIED_CARRIER_STRIKE : MOVIE_CARRIER_STRIKE;
+  return allied ? MOVIE_ALLIED_BASE_STRIKE : MOVIE_BASE_STRIKE;
 }
 
-int32_t GunneryMovie(const Unit& firer) { return firer.camp == CAMP_ALLIED ? 6 : 2; }
+Movie GunneryMovie(const Unit& firer) { return firer.camp == CAMP_ALLIED ? MOVIE_ALLIED_GUNNERY : MOVIE_GUNNERY; }
 
 void AirStrike(GameData& data, Host& host, Unit& target, Unit& striker, MessageOwner owner) {
   std::string text = Named("%sの航空攻撃が開始されます。"_sj, striker);
   host.ShowMessage(text.c_str(), "航空攻撃"_sj, MessageButtons::Ok, owner);
-  PlayBattleMovie(data, host, AirStrikeMovie(striker));
+  PlayMovie(data, host, AirStrikeMovie(striker));
   ResolveAirStrike(data, host, target, striker);
 }
 
 void Gunnery(GameData& data, Host& host, Unit& target, Unit& firer) {
   Tell(host, Named("%sの砲撃戦が開始されます。"_sj, firer), "砲撃"_sj);
-  PlayBattleMovie(data, host, GunneryMovie(firer));
+  PlayMovie(data, host, GunneryMovie(firer));
   ResolveGunnery(data, host, target, firer);
 }
 

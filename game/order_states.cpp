@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "movement.h"
+#include "movies.h"
 #include "new_game.h"
 #include "player_orders.h"
 #include "selection.h"
@@ -29,8 +30,7 @@ bool LeaveTitle(GameData& data, Host& host, const OrderStates& states) {
   data.gameState = states.newGame;
   host.ShowBoard(Board::Map);
   host.InitMusic();
-  data.movieIndex = 0;
-  host.PlayMovie(data.movieIndex);
+  PlayMovie(data, host, MOVIE_OPENING);
   data.inputCode = 0;
   return true;
 }
