@@ -55,7 +55,9 @@ enum UnitClass : int32_t {
 };
 inline constexpr int CLASS_COUNT = 13;
 
+// Also the controlling side in the low nibble of Unit.control.
 enum Side : int32_t { SIDE_JAPAN = 0, SIDE_ALLIED = 1 };
+inline constexpr int32_t OtherSide(int32_t side) { return side == SIDE_JAPAN ? SIDE_ALLIED : SIDE_JAPAN; }
 enum Camp : int32_t { CAMP_JAPAN = 0, CAMP_ALLIED = 1, CAMP_REBEL = 2 };
 
 enum UnitStatus : int32_t {

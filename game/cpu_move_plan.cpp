@@ -31,9 +31,9 @@ int32_t PlayerShipPull(int32_t h, int32_t k) {
 // The unit the planner heads for; -1 when there is none at all.
 int32_t PlanTarget(const GameData& data, const Unit& unit) {
   const bool talks = data.campaign.peaceStatus == PEACE_ACCEPTED;
-  const int32_t key = unit.defensive != 0 ? 1 : (talks ? 0 : 1);
+  const int32_t key = unit.defensive != 0 ? SIDE_ALLIED : (talks ? SIDE_JAPAN : SIDE_ALLIED);
   const int32_t ship = FindFirstShipNotOwnedBy(data, key);
-  return ship >= 0 ? ship : FindFirstBaseNotOwnedBy(data, 1);
+  return ship >= 0 ? ship : FindFirstBaseNotOwnedBy(data, SIDE_ALLIED);
 }
 
 }  // namespace

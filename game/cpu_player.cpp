@@ -18,18 +18,18 @@ constexpr int32_t DEFENSIVE_DISTANCE = 7;
 
 bool TalksOn(const GameData& data) { return data.campaign.peaceStatus == PEACE_ACCEPTED; }
 
-// The controller whose units the computer does not attack: the player's
-// normally, its own Allies while the talks are on (only rebels act then).
-int32_t SparedSide(const GameData& data) { return TalksOn(data) ? 0 : 1; }
+// The controller whose units the computer does not attack: its own normally,
+// the player's while the talks are on (only rebels act then, against the Allies).
+int32_t SparedSide(const GameData& data) { return TalksOn(data) ? SIDE_JAPAN : SIDE_ALLIED; }
 
 void MarkActed(Unit& unit) { unit.control |= CONTROL_ACTED; }
 
 // The smallest distance from the first Japanese ship on the board to a unit of
-// the controller that the computer is up against; 99 when there is no ship.
+// the player's (of the computer's while the talks are on); 99 when there is no ship.
 int32_t DistanceToFirstShip(const GameData& data) {
-  const int32_t shipIndex = FindFirstShipNotOwnedBy(data, 1);
+  const int32_t shipIndex = FindFirstShipNotOwnedBy(data, SIDE_ALLIED);
   if (shipIndex < 0) return NO_DISTANCE;
-  return DistanceToNearest(data, data.units[shipIndex], TalksOn(data) ? 1 : 0);
+  return DistanceToNearest(data, data.units[shipIndex], TalksOn(data) ? CONTROL_CPU : CONTROL_PLAYER);
 }
 
 Progress PickCpuUnit(GameData& data) {

@@ -36,7 +36,7 @@ bool LeaveTitle(GameData& data, Host& host, const OrderStates& states) {
 }
 
 void StartStepOf(GameData& data, int32_t side) {
-  ResupplyAtBase(data, 1 - side);
+  ResupplyAtBase(data, OtherSide(side));
   SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
   ActivateSide(data, side);
 }
@@ -96,7 +96,7 @@ bool HasSelectionFor(GameData& data, const OrderStates& states) {
 
 void FinishPlayerAction(GameData& data, const OrderStates& states) {
   data.units[data.selectedUnit].control |= CONTROL_ACTED;
-  data.gameState = CountUnitsToAct(data, 0) != 0 ? states.selectUnit : states.cpuStepStart;
+  data.gameState = CountUnitsToAct(data, SIDE_JAPAN) != 0 ? states.selectUnit : states.cpuStepStart;
 }
 
 void RunSelectDestination(GameData& data, const OrderStates& states) {
