@@ -6,6 +6,7 @@
 #include "game/movies.h"
 #include "game/names.h"
 #include "game/strike_outcome.h"
+#include "game/turn_steps.h"
 #include "strikes_v1.h"
 
 namespace first_edition {
@@ -110,7 +111,7 @@ void SettleReturn(const GameData& data, Unit& unit) {
   if (unit.kind == KIND_BASE) {
     unit.returnTurn = data.turn;
   } else if (unit.returnTurn > data.turn) {
-    unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
+    ParkOffBoard(unit);
   }
 }
 

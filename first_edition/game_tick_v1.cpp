@@ -48,7 +48,7 @@ void RunNewGame(GameData& data, Host& host) {
     Unit& first = data.units[data.selectedUnit];
     first.actionCount = first.movement;
   }
-  for (Unit& unit : Units(data)) unit.control &= ~0xF0u;
+  for (Unit& unit : Units(data)) unit.control &= ~CONTROL_FLAGS_MASK;
   data.gameState = STATE_TURN_START;
 }
 

@@ -11,6 +11,7 @@
 #include "movies.h"
 #include "strike_drawing.h"
 #include "strike_outcome.h"
+#include "turn_steps.h"
 
 namespace game {
 
@@ -135,7 +136,7 @@ void AttackerStrikes(GameData& data, Host& host, Unit& attacker, Unit& defender,
 
 void StartLeaving(Unit& unit) {
   unit.status = STATUS_LEAVING;
-  unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
+  ParkOffBoard(unit);
 }
 
 // Step 6: every ship whose return turn now lies ahead leaves the board; a base never does.

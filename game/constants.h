@@ -16,11 +16,21 @@ inline constexpr int32_t LAST_TURN = 4;
 inline constexpr int32_t LAST_PHASE = 9;
 inline constexpr int32_t SUPPLY_TURNS = 20;
 
-// Unit.control
+// Unit.control: only its low byte is ever set, the controlling side in the
+// low nibble and the acted flag above it.
 inline constexpr uint32_t CONTROL_SIDE_MASK = 0x0F;
 inline constexpr uint32_t CONTROL_PLAYER = 0;
 inline constexpr uint32_t CONTROL_CPU = 1;
 inline constexpr uint32_t CONTROL_ACTED = 0x10;
+// Bits 4..7: the start of the side's step clears them, and any of them set
+// counts as having acted.
+inline constexpr uint32_t CONTROL_FLAGS_MASK = 0xF0;
+inline constexpr uint32_t CONTROL_BYTE_MASK = 0xFF;
+
+// The control word of a unit that controller moves and that has not acted in the current step.
+inline constexpr bool IsReadyToAct(uint32_t control, uint32_t controller) {
+  return (control & CONTROL_BYTE_MASK) == controller;
+}
 
 enum UnitKind : int32_t {
   KIND_BASE = 0,
@@ -76,6 +86,8 @@ inline constexpr int32_t INPUT_CANCEL = 0x40;
 inline constexpr int32_t INPUT_SELECT_C = 0x100;
 inline constexpr int32_t INPUT_VIEW = 0x200;
 inline constexpr int32_t INPUT_SELECT_MASK = INPUT_CLICK | INPUT_SELECT_B | INPUT_SELECT_C;
+// The cursor reader takes an event again once inputCode has none of these bits.
+inline constexpr int32_t INPUT_EVENT_MASK = 0xFFFF;
 
 enum ViewMode : int32_t { VIEW_OVERVIEW = 0, VIEW_FOLLOW_HIGH = 1, VIEW_FOLLOW_LOW = 2 };
 

@@ -39,7 +39,7 @@ Progress PickCpuUnit(GameData& data) {
   const int32_t distance = DistanceToFirstShip(data);
 
   const auto acting = std::find_if(data.units.begin(), data.units.end(), [](const Unit& unit) {
-    return (unit.control & 0xFF) == CONTROL_CPU && unit.status != STATUS_OFF;
+    return IsReadyToAct(unit.control, CONTROL_CPU) && unit.status != STATUS_OFF;
   });
   if (acting == data.units.end()) {
     cpu.cpuStep = CPU_PICK_UNIT;

@@ -22,7 +22,7 @@ void RunTitle(GameData& data, Host& host) {
 
 void RunNewGame(GameData& data, Host& host) {
   StartNewGame(data, host);
-  for (Unit& unit : data.units) unit.control &= ~0xF0u;
+  for (Unit& unit : data.units) unit.control &= ~CONTROL_FLAGS_MASK;
   data.gameState = STATE_TURN_START;
 }
 

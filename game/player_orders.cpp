@@ -27,7 +27,7 @@ int32_t ReadMapCursor(GameData& data) {
     event = data.inputCode;
     if (event & INPUT_VIEW) data.viewMode = (data.viewMode + 1) % 3;
   }
-  if ((data.inputCode & 0xFFFF) == 0) data.inputLatch = 0;
+  if ((data.inputCode & INPUT_EVENT_MASK) == 0) data.inputLatch = 0;
   data.orders.cursorModelX = 20.0f * static_cast<float>(data.cursorX);
   data.orders.cursorModelZ = 20.0f * static_cast<float>(data.cursorY);
   return event;
@@ -42,7 +42,7 @@ UnitPick PickUnitAtCursor(GameData& data, int32_t& index) {
     const Unit& unit = data.units[i];
     if (!IsOnUnitCell(data, unit) || unit.status == STATUS_OFF) continue;
     index = i;
-    if ((unit.control & 0xFF) == CONTROL_PLAYER) {  // the player's, not yet acted
+    if (IsReadyToAct(unit.control, CONTROL_PLAYER)) {
       ComputeRange(data, data.cursorX, data.cursorY, unit, 0);
       return IsSelect(event) ? PICK_CLICKED : PICK_HOVERED;
     }

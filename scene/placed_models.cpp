@@ -80,8 +80,7 @@ void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMo
 
   const bool fighter = edition.aircraftKinds && (unit.kind == KIND_ZERO || unit.kind == KIND_F4F);
   if (!fighter) {
-    // Any of bits 4 to 7: the unit has acted.
-    if ((unit.control & 0xF0) != 0) {
+    if ((unit.control & CONTROL_FLAGS_MASK) != 0) {  // the unit has acted
       marker.mesh = edition.actedMarkerMesh;
       marker.x = CELL * static_cast<float>(unit.x) + look.sideOffset;
       marker.y = look.flightHeight + (unit.kind == KIND_BASE ? 20.0f : 0.0f);

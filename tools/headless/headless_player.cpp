@@ -25,7 +25,7 @@ bool OnBoard(const Unit& unit) { return unit.x >= 0 && unit.x < game::BOARD_SIZE
 
 // A unit the player may order now: his, not yet acted, in play and on the board.
 bool ReadyToOrder(const Unit& unit) {
-  return (unit.control & 0xFF) == game::CONTROL_PLAYER && unit.status != game::STATUS_OFF && OnBoard(unit);
+  return game::IsReadyToAct(unit.control, game::CONTROL_PLAYER) && unit.status != game::STATUS_OFF && OnBoard(unit);
 }
 
 // The units the player hunts: the Allies, or the rebels while the talks are on.
