@@ -37,6 +37,9 @@ inline constexpr int32_t PAUSE_TICKS = 8;
 inline constexpr int32_t FIRST_GUNNERY_TICKS = 30;
 inline constexpr int32_t ANSWERING_GUNNERY_TICKS = 8;
 inline constexpr int32_t LEAVING_TICKS = 28;  // the leaving ends on the call after this many
+// The rebel fleet sinks when a rebel strike breaks the talks: its return
+// turn lies this far ahead, past the last turn of any game.
+inline constexpr int32_t REBELS_SUNK_TURNS = 500;
 
 struct StrikePermission {
   bool attacker;
@@ -248,7 +251,7 @@ void CheckRebelAttack(GameData& data, Host& host, Unit& target, Unit& attacker) 
   for (int32_t i = 0; i < SURFACE_UNIT_COUNT; ++i) {
     Unit& unit = data.units[i];
     if (unit.camp != CAMP_REBEL) continue;
-    unit.returnTurn = data.turn + 500;
+    unit.returnTurn = data.turn + REBELS_SUNK_TURNS;
     unit.x = unit.y = PARK_ALLIED;
   }
   data.gameState = STATE_TURN_START;

@@ -135,7 +135,7 @@ Progress RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
       default: cpu.cpuStep = CPU_PICK_UNIT; break;
     }
   }
-  SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, 1);
+  SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, SELECTION_SHOW);
   return result;
 }
 

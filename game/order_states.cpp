@@ -20,7 +20,7 @@ bool RunTickAround(GameData& data, Host& host, const OrderStates& states, bool (
   const int32_t state = data.gameState;
   if (state == states.title || state == states.ended) return true;
   if (state != states.cpuStepStart && state != states.cpuStep)
-    SyncSelection(data, data.selectedUnit, data.targetUnit, 1);
+    SyncSelection(data, data.selectedUnit, data.targetUnit, SELECTION_SHOW);
   host.RebuildPlacedModels();
   return true;
 }
@@ -37,7 +37,7 @@ bool LeaveTitle(GameData& data, Host& host, const OrderStates& states) {
 
 void StartStepOf(GameData& data, int32_t side) {
   ResupplyAtBase(data, OtherSide(side));
-  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
+  SyncSelection(data, data.selectedUnit, data.targetUnit, SELECTION_CLEAR);
   ActivateSide(data, side);
 }
 
