@@ -70,7 +70,7 @@ void DefenderGunnery(GameData& data, Host& host, Unit& attacker, Unit& defender)
   if (attacker.control == CONTROL_PLAYER && data.gunSurpriseUsed == 0) {
     const int32_t answer =
         host.ShowMessage("砲戦で奇襲を行いますか？"_sj, "砲撃"_sj, MessageButtons::YesNo, MessageOwner::None);
-    if (answer == 1) {
+    if (answer == ANSWER_YES) {
       PlayMovie(data, host, MOVIE_GUNNERY);
       data.gunSurpriseUsed = 1;
       Tell(host, Named("%sが奇襲します。"_sj, attacker), SurpriseCaption(attacker));

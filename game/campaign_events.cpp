@@ -80,7 +80,7 @@ void OfferPeace(GameData& data, Host& host) {
     if (!pending || campaign.peaceStatus == PEACE_ACCEPTED)
       continue;
     Tell(host, offer.information, "講和交渉"_sj);
-    if (host.ShowMessage(offer.question, "講和交渉"_sj, MessageButtons::YesNo, MessageOwner::None) == 1)
+    if (host.ShowMessage(offer.question, "講和交渉"_sj, MessageButtons::YesNo, MessageOwner::None) == ANSWER_YES)
       campaign.peaceStatus = PEACE_ACCEPTED;
     else
       campaign.*offer.declined = OFFER_DECLINED;
