@@ -95,7 +95,7 @@ void DefenderTurn(GameData& data, Host& host, Unit& attacker, Unit& defender) {
 }
 
 // Whatever the defender did to it, the attacker strikes: by air with aircraft
-// from a base or carrier, by gunfire from anything but a carrier.
+// from a base or carrier, by gunfire from anything other than a carrier.
 void AttackerTurn(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   if (FliesStrikes(attacker) && attacker.aircraft > 0) {
     AnnounceAirStrike(data, host, attacker, MessageOwner::None);

@@ -17,7 +17,7 @@ int32_t FindChitSlot(const Unit& unit, int32_t chitId) {
 
 namespace {
 
-// The unit of any camp but the Allied one counts as the player's side.
+// A unit of any camp other than the Allied one counts as the player's side.
 bool IsAllied(const Unit& unit) { return unit.camp == CAMP_ALLIED; }
 
 bool Holds(const Unit& unit, int32_t chit) { return FindChitSlot(unit, chit) >= 0; }

@@ -64,11 +64,12 @@ constexpr OrderStates OrderStatesOf(decltype(OrderStates::resolveBattle) resolve
   };
 }
 
-// One call of an edition's machine around runStep, the step of its current
-// state: before it the music started again when it has stopped (but on the
-// title board) and a rule left half-done wound up; after it the tick count,
-// then, but on the title and ending boards, the player's selection for the
-// overlay (outside the computer's step) and the per-frame model lists.
+// One call of an edition's machine around runStep, the step of its current state.
+// Before the step: the music starts again if it has stopped (except on the
+// title board), and a rule left half-done is wound up.
+// After it: the tick count goes up; then, except on the title and ending
+// boards, the overlay takes the player's selection (not during the computer's
+// step) and the per-frame model lists are rebuilt.
 // false when the step ended the call early (runStep gave false).
 bool RunTickAround(GameData& data, Host& host, const OrderStates& states, bool (*runStep)(GameData&, Host&));
 
