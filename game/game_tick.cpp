@@ -29,7 +29,7 @@ void RunNewGame(GameData& data, Host& host) {
 // false when the talks ended in peace (the tick ends early).
 bool RunPlayerStepStart(GameData& data) {
   ClearSkipFlags(data.battle);
-  if (CheckPeaceEnd(data) == 1) return false;
+  if (CheckPeaceEnd(data)) return false;
   StartStepOf(data, SIDE_JAPAN);
   data.gameState = STATE_SELECT_UNIT;
   return true;
