@@ -124,8 +124,6 @@ void Resolve(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   SettleReturn(data, defender);
 }
 
-void FaceHome(Unit& unit) { unit.facing = (unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2; }
-
 }  // namespace
 
 Progress ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defender) {

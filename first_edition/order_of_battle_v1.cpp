@@ -80,7 +80,7 @@ void BuildOrderOfBattleV1(GameData& data) {
     SetUpFromRow(unit, row);
     SetSideAntiAircraft(unit);
     if (unit.kind != KIND_BASE) ParkAndEnlist(data, unit);
-    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = 2;
+    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = FACING_DOWN;
     SetUnitStats(unit, FIRST_EDITION);
   }
 }

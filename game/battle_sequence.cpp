@@ -178,7 +178,7 @@ void Leave(GameData& data, Unit& attacker, Unit& defender) {
 // Step 12: both units turn back to their side's heading.
 void EndBattle(GameData& data, Unit& attacker, Unit& defender) {
   for (Unit* unit : {&attacker, &defender})
-    unit->facing = (unit->control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2;
+    FaceHome(*unit);
   data.battle.battleStep = STEP_FACE;
   data.battle.battleTicks = 0;
 }

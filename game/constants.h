@@ -77,6 +77,10 @@ enum UnitStatus : int32_t {
   STATUS_LEAVING = 5,
 };
 
+// Unit.facing: the model's heading in quarter turns, in board terms: up is
+// toward row 0, left toward column 0 (which the screen shows on the right).
+enum Facing : int32_t { FACING_UP = 0, FACING_LEFT = 1, FACING_DOWN = 2, FACING_RIGHT = 3 };
+
 enum PeaceStatus : int32_t { PEACE_NONE = 0, PEACE_ACCEPTED = 1, PEACE_BROKEN = 2 };
 
 // inputCode bits

@@ -1,6 +1,7 @@
 // The path to the chosen cell and the move along it, one cell per tick.
 #include <algorithm>
 
+#include "battle_facing.h"
 #include "board_cells.h"
 #include "movement.h"
 
@@ -44,13 +45,13 @@ Progress StepAlongPath(GameData& data, Unit& unit) {
   PathStep p = m.bestPath[m.pathStepIndex];
   int32_t dx = unit.x - p.x, dy = unit.y - p.y;
   if (dx == -1)
-    unit.facing = 3;  // toward larger x
+    unit.facing = FACING_RIGHT;  // toward larger x
   else if (dx == 1)
-    unit.facing = 1;
+    unit.facing = FACING_LEFT;
   else if (dy == -1)
-    unit.facing = 2;  // toward larger y
+    unit.facing = FACING_DOWN;  // toward larger y
   else if (dy == 1)
-    unit.facing = 0;
+    unit.facing = FACING_UP;
   data.cursorX = unit.x = p.x;
   data.cursorY = unit.y = p.y;
   if (++m.pathStepIndex >= m.bestPathLength) {
@@ -78,7 +79,7 @@ Progress MoveUnit(GameData& data, Unit& unit) {
       if (StepAlongPath(data, unit) == FINISHED) m.moveStep = MOVE_FINISH;
       return GOING_ON;
     default:
-      unit.facing = (unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2;
+      FaceHome(unit);
       m.moveStep = MOVE_BUILD_PATH;
       return FINISHED;
   }
