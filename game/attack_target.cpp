@@ -36,7 +36,7 @@ void ForEachCellInReach(const Unit& mover, bool withDiagonals, Visit visit) {
 bool IsPossibleTarget(const GameData& data, const Unit& unit, int32_t isPlayer) {
   if (data.campaign.peaceStatus != PEACE_ACCEPTED) return true;
   // During peace talks the player fights only the rebels, and the rebels only the others.
-  return isPlayer == 1 ? unit.camp == CAMP_REBEL : unit.camp != CAMP_REBEL;
+  return isPlayer == CHOSEN_BY_PLAYER ? unit.camp == CAMP_REBEL : unit.camp != CAMP_REBEL;
 }
 
 void MarkTargetsOnBoard(GameData& data, int32_t side, int32_t isPlayer) {
@@ -48,7 +48,7 @@ void MarkTargetsOnBoard(GameData& data, int32_t side, int32_t isPlayer) {
   }
 }
 
-bool ChoiceIsPlayersClick(int32_t side, int32_t isPlayer) { return side == SIDE_JAPAN && isPlayer == 1; }
+bool ChoiceIsPlayersClick(int32_t side, int32_t isPlayer) { return side == SIDE_JAPAN && isPlayer == CHOSEN_BY_PLAYER; }
 
 TargetChoice MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int32_t isPlayer) {
   FillGrid(data.markGrid, 0);

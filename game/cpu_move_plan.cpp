@@ -81,7 +81,7 @@ void PlanMoveTowards(GameData& data, Unit& unit, int32_t target, int32_t targetC
     distance[CellIndex(i, 0)] = distance[CellIndex(i, BOARD_SIZE - 1)] = 99;
     distance[CellIndex(0, i)] = distance[CellIndex(BOARD_SIZE - 1, i)] = 99;
   }
-  ComputeRange(data, data.cursorX, data.cursorY, unit, 1);
+  ComputeRange(data, data.cursorX, data.cursorY, unit, RANGE_FOR_CPU);
 
   for (const Unit& other : Units(data))
     if (IsOnGrid(other.x, other.y) && other.status != STATUS_OFF) data.markGrid[CellIndex(other.x, other.y)] = 0;

@@ -60,7 +60,7 @@ void MoveCpuUnit(GameData& data, Unit& unit) {
   CpuState& cpu = data.cpu;
   if (MoveUnit(data, unit) != FINISHED) return;
   cpu.cpuStep = CPU_PICK_UNIT;
-  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
+  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), CHOSEN_BY_CPU);
   if (choice == TARGET_NONE) MarkActed(unit);
   else if (choice == TARGET_CHOSEN) cpu.cpuStep = CPU_BATTLE;
 }
@@ -100,7 +100,7 @@ Progress TakeCpuUnit(GameData& data, int32_t index) {
 
 void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
   CpuState& cpu = data.cpu;
-  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, 0);
+  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, CHOSEN_BY_CPU);
   if (choice == TARGET_CHOSEN) {
     cpu.cpuStep = CPU_BATTLE;
   } else if (choice == TARGET_NONE) {

@@ -32,6 +32,9 @@ void MarkUnitsOnGrid(GameData& data, int32_t controller, int32_t value);
 void FloodRange(GameData& data, int32_t x, int32_t y, int32_t points, int32_t kind, Grid& grid);
 // Fills grid with the least entry cost from (x, y); inner cells start at 99, the edge at 0.
 void FloodCost(GameData& data, int32_t x, int32_t y, int32_t cost, int32_t kind, Grid& grid);
+// ComputeRange's forCpu: whose move the range is for; the other side's units block it.
+inline constexpr int32_t RANGE_FOR_PLAYER = 0;
+inline constexpr int32_t RANGE_FOR_CPU = 1;
 // The unit's range from (x, y) into workGrid; the caller clears workGrid first.
 void ComputeRange(GameData& data, int32_t x, int32_t y, const Unit& unit, int32_t forCpu);
 void SearchPath(GameData& data, int32_t x, int32_t y);

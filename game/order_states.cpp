@@ -115,7 +115,7 @@ void RunMoving(GameData& data, const OrderStates& states) {
 
 void RunSelectTarget(GameData& data, const OrderStates& states) {
   const TargetChoice choice =
-      SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, SIDE_JAPAN, 1);
+      SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, SIDE_JAPAN, CHOSEN_BY_PLAYER);
   if (choice == TARGET_CHOSEN) data.gameState = states.battle;
   else if (choice == TARGET_NONE) FinishPlayerAction(data, states);
   KeepUnfinished(data, choice == TARGET_WAITING);

@@ -43,7 +43,7 @@ UnitPick PickUnitAtCursor(GameData& data, int32_t& index) {
     if (!IsOnUnitCell(data, unit) || unit.status == STATUS_OFF) continue;
     index = i;
     if (IsReadyToAct(unit.control, CONTROL_PLAYER)) {
-      ComputeRange(data, data.cursorX, data.cursorY, unit, 0);
+      ComputeRange(data, data.cursorX, data.cursorY, unit, RANGE_FOR_PLAYER);
       return IsSelect(event) ? PICK_CLICKED : PICK_HOVERED;
     }
     result = PICK_NOT_ORDERABLE;

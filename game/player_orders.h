@@ -31,8 +31,12 @@ enum TargetChoice : int32_t {
   TARGET_CHOSEN = 1,
   TARGET_NONE = 2,  // nothing to attack, or cancelled: the unit's action ends without a battle
 };
+// SelectAttackTarget's isPlayer: the player's unit acts, or the computer's.
+inline constexpr int32_t CHOSEN_BY_CPU = 0;
+inline constexpr int32_t CHOSEN_BY_PLAYER = 1;
 // side: the controller whose units are no targets; the choice is the player's
-// click when side is CONTROL_PLAYER and isPlayer is 1, automatic (the weakest) otherwise.
+// click when side is SIDE_JAPAN and isPlayer is CHOSEN_BY_PLAYER, automatic
+// (the weakest) otherwise.
 TargetChoice SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t side, int32_t isPlayer);
 // False when the mover is a battleship and a carrier of another control stands on (x, y).
 bool CanTargetCell(const GameData& data, const Unit& mover, int32_t x, int32_t y);
