@@ -11,6 +11,9 @@ inline constexpr int ROSTER_CAPACITY = 100;
 inline constexpr int32_t PARK_JAPAN = 400;
 inline constexpr int32_t PARK_ALLIED = 1000;
 inline constexpr int32_t PARK_AIRCRAFT = 500;
+// The parking places lie beyond this column: the step start and the end of
+// the computer's step tell a parked unit by its x against it.
+inline constexpr int32_t PARKED_X = 50;
 inline constexpr int32_t GRID_BLOCKED = 99;
 inline constexpr int32_t LAST_TURN = 4;
 inline constexpr int32_t LAST_PHASE = 9;

@@ -36,11 +36,14 @@ int32_t PlanTarget(const GameData& data, const Unit& unit) {
   return ship >= 0 ? ship : FindFirstBaseNotOwnedBy(data, SIDE_ALLIED);
 }
 
+// The influence map's own test of a unit parked off the board.
+constexpr int32_t PARKED_FROM = 100;
+
 }  // namespace
 
 void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid) {
   for (Unit& unit : Units(data)) {
-    if (unit.x >= 100 || unit.y >= 100) {
+    if (unit.x >= PARKED_FROM || unit.y >= PARKED_FROM) {
       unit.control |= CONTROL_ACTED;
       continue;
     }
@@ -58,7 +61,7 @@ void ApplyInfluence(GameData& data, const Unit& mover, Grid& grid) {
 }
 
 void PlanCpuMove(GameData& data, Unit& unit, int32_t& destX, int32_t& destY) {
-  if (unit.x > 17 || unit.x < 0) return;
+  if (unit.x > BOARD_SIZE || unit.x < 0) return;
   PlanMoveTowards(data, unit, PlanTarget(data, unit), 0, destX, destY);
 }
 

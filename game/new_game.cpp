@@ -17,7 +17,7 @@ void ActivateSide(GameData& data, int32_t controller) {
     unit.attackReady = 1;
     if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) == controller) unit.control &= ~CONTROL_FLAGS_MASK;
     else unit.control |= CONTROL_ACTED;
-    if (unit.x > 50) unit.control |= CONTROL_ACTED;
+    if (unit.x > PARKED_X) unit.control |= CONTROL_ACTED;
   }
 }
 

@@ -135,7 +135,7 @@ void RunBattle(GameData& data, Host& host, const OrderStates& states) {
 bool NoShipOnBoard(const GameData& data) {
   const auto units = Units(data);
   return std::none_of(units.begin(), units.end(),
-                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < 50; });
+                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < PARKED_X; });
 }
 
 }  // namespace game

@@ -111,7 +111,7 @@ void WindUpUnfinishedRule(GameData& data, const OrderStates& states);
 // the machine goes back to the unit choice.
 bool HasSelectionFor(GameData& data, const OrderStates& states);
 
-// No ship of either side has an x below 50.
+// No ship of either side has an x below PARKED_X.
 bool NoShipOnBoard(const GameData& data);
 
 // Runs tick unless a tick is already running (a dialog opened inside a tick
