@@ -5,6 +5,8 @@
 namespace game {
 
 inline constexpr int BOARD_SIZE = 17;
+// Cell (X, Y) sits at world position (CELL_SIZE X, 0, CELL_SIZE Y).
+inline constexpr float CELL_SIZE = 20.0f;
 inline constexpr int UNIT_COUNT = 55;
 inline constexpr int SURFACE_UNIT_COUNT = 47;
 inline constexpr int ROSTER_CAPACITY = 100;

@@ -18,9 +18,8 @@ bool IsOnUnitCell(const GameData& data, const Unit& unit) {
 }  // namespace
 
 int32_t ReadMapCursor(GameData& data) {
-  // Board columns grow to the left on the screen; the top rows of the window are above the board.
-  data.cursorX = 16 - data.mouseX / 50;
-  data.cursorY = data.mouseY / 37 - 2;
+  data.cursorX = CURSOR_LEFT_COLUMN - data.mouseX / CURSOR_BLOCK_WIDTH;
+  data.cursorY = data.mouseY / CURSOR_BLOCK_HEIGHT - CURSOR_ROWS_ABOVE;
   int32_t event = 0;
   if (data.inputLatch == 0) {
     data.inputLatch = 1;
@@ -28,8 +27,8 @@ int32_t ReadMapCursor(GameData& data) {
     if (event & INPUT_VIEW) data.viewMode = (data.viewMode + 1) % 3;
   }
   if ((data.inputCode & INPUT_EVENT_MASK) == 0) data.inputLatch = 0;
-  data.orders.cursorModelX = 20.0f * static_cast<float>(data.cursorX);
-  data.orders.cursorModelZ = 20.0f * static_cast<float>(data.cursorY);
+  data.orders.cursorModelX = CELL_SIZE * static_cast<float>(data.cursorX);
+  data.orders.cursorModelZ = CELL_SIZE * static_cast<float>(data.cursorY);
   return event;
 }
 

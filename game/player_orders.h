@@ -6,6 +6,14 @@
 
 namespace game {
 
+// How the cursor reader lays the board over the window: blocks of
+// CURSOR_BLOCK_WIDTH x CURSOR_BLOCK_HEIGHT pixels, with column
+// CURSOR_LEFT_COLUMN at the left edge (the columns grow to the left) and
+// CURSOR_ROWS_ABOVE rows of blocks above row 0.
+inline constexpr int32_t CURSOR_BLOCK_WIDTH = 50;
+inline constexpr int32_t CURSOR_BLOCK_HEIGHT = 37;
+inline constexpr int32_t CURSOR_LEFT_COLUMN = 16;
+inline constexpr int32_t CURSOR_ROWS_ABOVE = 2;
 // Updates the cursor from the mouse; returns the pending input event once.
 int32_t ReadMapCursor(GameData& data);
 // What PickUnitAtCursor found under the cursor.
