@@ -99,6 +99,8 @@ inline constexpr int32_t INPUT_SELECT_MASK = INPUT_CLICK | INPUT_SELECT_B | INPU
 inline constexpr int32_t INPUT_EVENT_MASK = 0xFFFF;
 
 enum ViewMode : int32_t { VIEW_OVERVIEW = 0, VIEW_FOLLOW_HIGH = 1, VIEW_FOLLOW_LOW = 2 };
+// The view commands step the modes round: overview, high, low, overview.
+inline constexpr int32_t NextViewMode(int32_t mode) { return (mode + 1) % 3; }
 
 // A cruiser, carrier or battleship: a ship, as opposed to a base or an aircraft-type marker.
 inline constexpr bool IsShipKind(int32_t kind) {

@@ -24,7 +24,7 @@ int32_t ReadMapCursor(GameData& data) {
   if (data.inputLatch == 0) {
     data.inputLatch = 1;
     event = data.inputCode;
-    if (event & INPUT_VIEW) data.viewMode = (data.viewMode + 1) % 3;
+    if (event & INPUT_VIEW) data.viewMode = NextViewMode(data.viewMode);
   }
   if ((data.inputCode & INPUT_EVENT_MASK) == 0) data.inputLatch = 0;
   data.orders.cursorModelX = CELL_SIZE * static_cast<float>(data.cursorX);

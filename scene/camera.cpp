@@ -40,10 +40,10 @@ Camera CameraOf(int32_t viewMode, int32_t cursorX, int32_t cursorY) {
   Camera camera;
   const float x = game::CELL_SIZE * static_cast<float>(cursorX);
   const float z = game::CELL_SIZE * static_cast<float>(cursorY);
-  if (viewMode == 1) {
+  if (viewMode == game::VIEW_FOLLOW_HIGH) {
     camera.eye = {x, 220.0f, z + 100.0f};
     camera.target = {x, 0.0f, z};
-  } else if (viewMode == 2) {
+  } else if (viewMode == game::VIEW_FOLLOW_LOW) {
     camera.eye = {x, 110.0f, z + 100.0f};
     camera.target = {x, 0.0f, z};
   } else {
