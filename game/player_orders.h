@@ -20,7 +20,7 @@ int32_t ReadMapCursor(GameData& data);
 enum UnitPick : int32_t {
   PICK_NONE = -1,          // no unit in play there
   PICK_CLICKED = 1,        // one of the player's ready units, clicked: its range is in workGrid
-  PICK_HOVERED = 2,        // the same, only under the cursor: its range shows, nothing is selected
+  PICK_HOVERED = 2,        // the same, only under the cursor: its range shows, no order starts
   PICK_NOT_ORDERABLE = 3,  // units in play there, none of them one of the player's ready units
 };
 // index receives the unit under the cursor whenever there is one.
