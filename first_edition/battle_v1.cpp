@@ -3,8 +3,10 @@
 #include "game/battle_facing.h"
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
+#include "game/movies.h"
 #include "game/names.h"
 #include "game/strike_outcome.h"
+#include "game/turn_steps.h"
 #include "strikes_v1.h"
 
 namespace first_edition {
@@ -17,21 +19,11 @@ constexpr int32_t PAUSE_TICKS = 30;
 constexpr int32_t SURPRISE_ROLL = 3;  // a die of 1 to 3 succeeds
 constexpr int32_t DIVE_BOMB_FIRST_TURN = 3;
 
-// The battle's movies.
-constexpr int32_t MOVIE_CARRIER_STRIKE = 1;
-constexpr int32_t MOVIE_GUNNERY = 2;
-constexpr int32_t MOVIE_BASE_STRIKE = 3;
-
 bool IsShip(const Unit& unit) { return unit.kind == KIND_CRUISER || unit.kind == KIND_BATTLESHIP; }
 bool FliesStrikes(const Unit& unit) { return unit.kind == KIND_BASE || unit.kind == KIND_CARRIER; }
 bool Succeeds(GameData& data) { return Die(data) <= SURPRISE_ROLL; }
 
-void PlayMovie(GameData& data, Host& host, int32_t movie) {
-  data.movieIndex = movie;
-  host.PlayMovie(movie);
-}
-
-int32_t AirStrikeMovie(const Unit& striker) {
+Movie AirStrikeMovie(const Unit& striker) {
   return striker.kind == KIND_CARRIER ? MOVIE_CARRIER_STRIKE : MOVIE_BASE_STRIKE;
 }
 
@@ -77,7 +69,7 @@ void DefenderGunnery(GameData& data, Host& host, Unit& attacker, Unit& defender)
   if (attacker.control == CONTROL_PLAYER && data.gunSurpriseUsed == 0) {
     const int32_t answer =
         host.ShowMessage("砲戦で奇襲を行いますか？"_sj, "砲撃"_sj, MessageButtons::YesNo, MessageOwner::None);
-    if (answer == 1) {
+    if (answer == ANSWER_YES) {
       PlayMovie(data, host, MOVIE_GUNNERY);
       data.gunSurpriseUsed = 1;
       Tell(host, Named("%sが奇襲します。"_sj, attacker), SurpriseCaption(attacker));
@@ -102,7 +94,7 @@ void DefenderTurn(GameData& data, Host& host, Unit& attacker, Unit& defender) {
 }
 
 // Whatever the defender did to it, the attacker strikes: by air with aircraft
-// from a base or carrier, by gunfire from anything but a carrier.
+// from a base or carrier, by gunfire from anything other than a carrier.
 void AttackerTurn(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   if (FliesStrikes(attacker) && attacker.aircraft > 0) {
     AnnounceAirStrike(data, host, attacker, MessageOwner::None);
@@ -118,7 +110,7 @@ void SettleReturn(const GameData& data, Unit& unit) {
   if (unit.kind == KIND_BASE) {
     unit.returnTurn = data.turn;
   } else if (unit.returnTurn > data.turn) {
-    unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
+    ParkOffBoard(unit);
   }
 }
 
@@ -131,11 +123,9 @@ void Resolve(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   SettleReturn(data, defender);
 }
 
-void FaceHome(Unit& unit) { unit.facing = (unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2; }
-
 }  // namespace
 
-int32_t ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defender) {
+Progress ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   BattleState& battle = data.battle;
   ++battle.battleTicks;
   switch (battle.battleStep) {
@@ -147,26 +137,26 @@ int32_t ResolveBattleV1(GameData& data, Host& host, Unit& attacker, Unit& defend
       battle.battleDefender = static_cast<int32_t>(&defender - data.units.data());
       battle.battleStep = BATTLE_PAUSE;
       battle.battleTicks = 0;
-      return -1;
+      return GOING_ON;
     case BATTLE_PAUSE:
-      if (battle.battleTicks <= PAUSE_TICKS) return -1;
+      if (battle.battleTicks <= PAUSE_TICKS) return GOING_ON;
       battle.battleStep = BATTLE_RESOLVE;
       battle.battleTicks = 0;
-      return -1;
+      return GOING_ON;
     case BATTLE_RESOLVE:
       Resolve(data, host, attacker, defender);
       battle.battleStep = BATTLE_FINISH;
-      return -1;
+      return GOING_ON;
     case BATTLE_FINISH:
       FaceHome(attacker);
       FaceHome(defender);
       battle.battleStep = BATTLE_FACE;
       battle.battleTicks = 0;
-      return 1;
+      return FINISHED;
     default:
       battle.battleStep = BATTLE_FACE;
       battle.battleTicks = 0;
-      return -1;
+      return GOING_ON;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/game_data.h"
 #include "game/host.h"
+#include "game/progress.h"
 
 namespace first_edition {
 
@@ -16,8 +17,8 @@ enum BattleStepV1 : int32_t { BATTLE_FACE = 0, BATTLE_PAUSE = 1, BATTLE_RESOLVE 
 // game (diveBombAttempts counts them).
 inline constexpr int32_t DIVE_BOMB_ATTEMPTS = 2;
 
-// -1 while the battle runs, 1 on the call that ends it (the 34th).
-int32_t ResolveBattleV1(game::GameData& data, game::Host& host, game::Unit& attacker, game::Unit& defender);
+// FINISHED on the call that ends the battle (the 34th).
+game::Progress ResolveBattleV1(game::GameData& data, game::Host& host, game::Unit& attacker, game::Unit& defender);
 // Winds up a battle left half-done (the end-phase command): the units are out
 // of battle and face their side's heading, and the next battle starts afresh.
 void AbandonBattleV1(game::GameData& data);

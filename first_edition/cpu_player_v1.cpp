@@ -26,7 +26,7 @@ int32_t DistanceFromHomeBase(const GameData& data) {
   return DistanceToNearest(data, data.units[home], CONTROL_PLAYER);
 }
 
-int32_t PickCpuUnit(GameData& data) {
+Progress PickCpuUnit(GameData& data) {
   CpuState& cpu = data.cpu;
   cpu.cpuUnit = -1;
   cpu.cpuTarget = -1;
@@ -37,7 +37,7 @@ int32_t PickCpuUnit(GameData& data) {
   });
   if (acting == units.end()) {
     cpu.cpuStep = CPU_PICK_UNIT;
-    return 1;
+    return FINISHED;
   }
   SetStance(*acting, distance);
   return TakeCpuUnit(data, static_cast<int32_t>(acting - units.begin()));
@@ -47,14 +47,14 @@ void ChooseCpuTarget(GameData& data, Unit& unit) { ChooseCpuTargetSparing(data, 
 
 // A unit that moved does not attack in the same step.
 void MoveCpuUnit(GameData& data, Unit& unit) {
-  if (MoveUnit(data, unit) != 1) return;
+  if (MoveUnit(data, unit) != FINISHED) return;
   MarkActed(unit);
   data.cpu.cpuStep = CPU_PICK_UNIT;
 }
 
 void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
   CpuState& cpu = data.cpu;
-  if (ResolveBattleV1(data, host, unit, data.units[cpu.cpuTarget]) != 1) return;
+  if (ResolveBattleV1(data, host, unit, data.units[cpu.cpuTarget]) != FINISHED) return;
   --unit.actionCount;
   MarkActed(unit);
   cpu.cpuStep = CPU_PICK_UNIT;
@@ -67,7 +67,7 @@ void PlanCpuMoveV1(GameData& data, Unit& unit, int32_t& destX, int32_t& destY) {
   PlanMoveTowards(data, unit, target, TARGET_COST, destX, destY);
 }
 
-int32_t RunCpuStepV1(GameData& data, Host& host) {
+Progress RunCpuStepV1(GameData& data, Host& host) {
   static constexpr CpuSteps CPU_STEPS_V1{
       .pickUnit = PickCpuUnit,
       .chooseTarget = ChooseCpuTarget,

@@ -5,11 +5,12 @@
 
 #include "game/game_data.h"
 #include "game/host.h"
+#include "game/progress.h"
 
 namespace first_edition {
 
-// -1 while the Allied step goes on, 1 when no Allied unit is left to act.
-int32_t RunCpuStepV1(game::GameData& data, game::Host& host);
+// FINISHED when no Allied unit is left to act.
+game::Progress RunCpuStepV1(game::GameData& data, game::Host& host);
 // The move toward the first base that side 0 holds (that side 1 holds for a
 // defensive unit); a unit with no such base stays where it is.
 void PlanCpuMoveV1(game::GameData& data, game::Unit& unit, int32_t& destX, int32_t& destY);

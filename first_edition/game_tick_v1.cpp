@@ -48,7 +48,7 @@ void RunNewGame(GameData& data, Host& host) {
     Unit& first = data.units[data.selectedUnit];
     first.actionCount = first.movement;
   }
-  for (Unit& unit : Units(data)) unit.control &= ~0xF0u;
+  for (Unit& unit : Units(data)) unit.control &= ~CONTROL_FLAGS_MASK;
   data.gameState = STATE_TURN_START;
 }
 
@@ -89,13 +89,12 @@ void RunPlayerStepStart(GameData& data) {
 }
 
 void RunSelectUnit(GameData& data) {
-  if (CheckVictory(data) != -1) return;
+  if (CheckVictory(data) != GAME_GOES_ON) return;
   switch (PickUnitAtCursor(data, data.selectedUnit)) {
-    case 1: data.gameState = STATE_SELECT_DESTINATION; break;
-    case 2:
-    case 3: ShowHoveredUnit(data); break;
-    case -1: data.selectedUnit = data.targetUnit = -1; break;
-    default: break;
+    case PICK_CLICKED: data.gameState = STATE_SELECT_DESTINATION; break;
+    case PICK_HOVERED:
+    case PICK_NOT_ORDERABLE: ShowHoveredUnit(data); break;
+    case PICK_NONE: data.selectedUnit = data.targetUnit = -1; break;
   }
 }
 

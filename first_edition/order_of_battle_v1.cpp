@@ -63,7 +63,7 @@ const std::array<OrderOfBattleRowV1, UNIT_COUNT_V1> ORDER_OF_BATTLE_V1 = {{
 namespace {
 
 // The Allied ships of the order of battle, the only units that the search for
-// a side other than 0 looks at.
+// a side other than SIDE_JAPAN looks at.
 constexpr int32_t LAST_ALLIED_SHIP = 10;
 
 bool IsBaseOf(const Unit& unit, int32_t side) {
@@ -80,7 +80,7 @@ void BuildOrderOfBattleV1(GameData& data) {
     SetUpFromRow(unit, row);
     SetSideAntiAircraft(unit);
     if (unit.kind != KIND_BASE) ParkAndEnlist(data, unit);
-    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = 2;
+    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = FACING_DOWN;
     SetUnitStats(unit, FIRST_EDITION);
   }
 }

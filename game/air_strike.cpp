@@ -131,7 +131,7 @@ void ResolveAirStrike(GameData& data, Host& host, Unit& target, Unit& striker) {
       Intercept(data, host, target, striker, "%s直掩戦闘機隊によるレーダー誘導迎撃"_sj, "%sレーダー誘導迎撃"_sj,
                 "%sは３ポイントの航空機を失いました"_sj, RADAR_LOSS))
     return;
-  if (target.control == 0 && fighterDefence &&
+  if (target.control == CONTROL_PLAYER && fighterDefence &&
       Intercept(data, host, target, striker, "%s直掩戦闘機隊による迎撃"_sj, "%s迎撃"_sj,
                 "%sは１ポイントの航空機を失いました"_sj, PATROL_LOSS))
     return;

@@ -36,7 +36,7 @@ void ForEachCellInReach(const Unit& mover, bool withDiagonals, Visit visit) {
 bool IsPossibleTarget(const GameData& data, const Unit& unit, int32_t isPlayer) {
   if (data.campaign.peaceStatus != PEACE_ACCEPTED) return true;
   // During peace talks the player fights only the rebels, and the rebels only the others.
-  return isPlayer == 1 ? unit.camp == CAMP_REBEL : unit.camp != CAMP_REBEL;
+  return isPlayer == CHOSEN_BY_PLAYER ? unit.camp == CAMP_REBEL : unit.camp != CAMP_REBEL;
 }
 
 void MarkTargetsOnBoard(GameData& data, int32_t side, int32_t isPlayer) {
@@ -48,15 +48,15 @@ void MarkTargetsOnBoard(GameData& data, int32_t side, int32_t isPlayer) {
   }
 }
 
-bool ChoiceIsPlayersClick(int32_t side, int32_t isPlayer) { return side == 0 && isPlayer == 1; }
+bool ChoiceIsPlayersClick(int32_t side, int32_t isPlayer) { return side == SIDE_JAPAN && isPlayer == CHOSEN_BY_PLAYER; }
 
-int32_t MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int32_t isPlayer) {
+TargetChoice MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int32_t isPlayer) {
   // The edge ring too: units stand on it, and a mark left there by an earlier
   // marking or by a move's path (whose step 1 reads as unit 0) would be taken
   // for a unit in reach now.
   data.markGrid.fill(0);
   FillGrid(data.workGrid, 0);
-  if (!IsOnGrid(mover.x, mover.y)) return 2;
+  if (!IsOnGrid(mover.x, mover.y)) return TARGET_NONE;
   MarkTargetsOnBoard(data, side, isPlayer);
 
   // Gunnery spares carriers from battleships; a strike by air reaches every mark.
@@ -69,10 +69,10 @@ int32_t MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int
     marked = true;
     attackable = attackable || isAttackable(x, y);
   });
-  if (!marked) return 2;
+  if (!marked) return TARGET_NONE;
   // A battleship whose only enemies in reach are carriers would leave the
   // player no cell to click: the order ends as when nothing is in reach.
-  if (!attackable && ChoiceIsPlayersClick(side, isPlayer)) return 2;
+  if (!attackable && ChoiceIsPlayersClick(side, isPlayer)) return TARGET_NONE;
 
   data.workGrid[CellIndex(mover.x, mover.y)] = 1;
   ForEachCellInReach(mover, StrikesByAir(mover), [&](int32_t x, int32_t y) {
@@ -80,27 +80,27 @@ int32_t MarkAttackableCells(GameData& data, const Unit& mover, int32_t side, int
     if (mark != 0 && isAttackable(x, y)) data.workGrid[CellIndex(x, y)] = mark;
   });
   data.orders.actionStep = ACTION_CHOOSE;
-  return -1;
+  return TARGET_WAITING;
 }
 
-int32_t TakePlayersClick(GameData& data, const Unit& mover, int32_t& target) {
+TargetChoice TakePlayersClick(GameData& data, const Unit& mover, int32_t& target) {
   int32_t event = ReadMapCursor(data);
   bool onGrid = IsOnGrid(data.cursorX, data.cursorY);
   target = onGrid ? FindUnitAt(data, data.cursorX, data.cursorY) : -1;  // the overlay follows the cursor
-  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return -1;
+  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return TARGET_WAITING;
   bool onMover = data.cursorX == mover.x && data.cursorY == mover.y;
   if ((event & INPUT_SELECT_MASK) != 0 && !onMover) {
     data.orders.actionStep = ACTION_MARK;
-    return 1;
+    return TARGET_CHOSEN;
   }
   if ((event & INPUT_CANCEL) != 0) {
     data.orders.actionStep = ACTION_MARK;
-    return 2;
+    return TARGET_NONE;
   }
-  return -1;
+  return TARGET_WAITING;
 }
 
-int32_t ChooseWeakestTarget(GameData& data, const Unit& mover, int32_t& target) {
+TargetChoice ChooseWeakestTarget(GameData& data, const Unit& mover, int32_t& target) {
   data.orders.actionStep = ACTION_MARK;
   int32_t best = -1, bestHp = 999, bestX = 0, bestY = 0;
   ForEachCellInReach(mover, true, [&](int32_t x, int32_t y) {
@@ -111,16 +111,16 @@ int32_t ChooseWeakestTarget(GameData& data, const Unit& mover, int32_t& target) 
     bestX = x;
     bestY = y;
   });
-  if (best == -1) return 2;  // no mark left to choose from
+  if (best == -1) return TARGET_NONE;  // no mark left to choose from
   data.cursorX = bestX;
   data.cursorY = bestY;
   target = best;
-  return 1;
+  return TARGET_CHOSEN;
 }
 
 }  // namespace
 
-int32_t SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t side, int32_t isPlayer) {
+TargetChoice SelectAttackTarget(GameData& data, Unit& unit, int32_t& target, int32_t side, int32_t isPlayer) {
   if (data.orders.actionStep == ACTION_MARK) return MarkAttackableCells(data, unit, side, isPlayer);
   if (ChoiceIsPlayersClick(side, isPlayer)) return TakePlayersClick(data, unit, target);
   return ChooseWeakestTarget(data, unit, target);

@@ -1,17 +1,23 @@
 #include "battle_facing.h"
 
+#include "constants.h"
+
 namespace game {
 
 void FaceEachOtherOnBoard(Unit& attacker, Unit& defender) {
   if (attacker.x == defender.x) {
     const bool attackerBelow = attacker.y > defender.y;
-    attacker.facing = attackerBelow ? 0 : 2;
-    defender.facing = attackerBelow ? 2 : 0;
+    attacker.facing = attackerBelow ? FACING_UP : FACING_DOWN;
+    defender.facing = attackerBelow ? FACING_DOWN : FACING_UP;
   } else {
     const bool attackerRight = attacker.x > defender.x;
-    attacker.facing = attackerRight ? 1 : 3;
-    defender.facing = attackerRight ? 3 : 1;
+    attacker.facing = attackerRight ? FACING_LEFT : FACING_RIGHT;
+    defender.facing = attackerRight ? FACING_RIGHT : FACING_LEFT;
   }
+}
+
+void FaceHome(Unit& unit) {
+  unit.facing = (unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? FACING_UP : FACING_DOWN;
 }
 
 }  // namespace game

@@ -1,12 +1,14 @@
 #pragma once
-// How both editions' battles turn the two units toward each other.
+// How both editions' battles turn the two units toward each other, and
+// back to their side's heading.
 #include "unit.h"
 
 namespace game {
 
-// Facing 0 up, 1 left, 2 down, 3 right: in one column the unit below faces
-// up and the other down; otherwise the unit to the right faces left and the
-// other right.
+// In one column the unit below faces up and the other down; otherwise the
+// unit to the right faces left and the other right.
 void FaceEachOtherOnBoard(Unit& attacker, Unit& defender);
+// Up for a unit of the player's, down for one of the computer's.
+void FaceHome(Unit& unit);
 
 }  // namespace game

@@ -8,8 +8,10 @@
 #include "cp932_literal.h"
 #include "game_state.h"
 #include "gunnery.h"
+#include "movies.h"
 #include "strike_drawing.h"
 #include "strike_outcome.h"
+#include "turn_steps.h"
 
 namespace game {
 
@@ -35,6 +37,9 @@ inline constexpr int32_t PAUSE_TICKS = 8;
 inline constexpr int32_t FIRST_GUNNERY_TICKS = 30;
 inline constexpr int32_t ANSWERING_GUNNERY_TICKS = 8;
 inline constexpr int32_t LEAVING_TICKS = 28;  // the leaving ends on the call after this many
+// The rebel fleet sinks when a rebel strike breaks the talks: its return
+// turn lies this far ahead, past the last turn of any game.
+inline constexpr int32_t REBELS_SUNK_TURNS = 500;
 
 struct StrikePermission {
   bool attacker;
@@ -55,29 +60,25 @@ bool IsBase(const Unit& unit) { return unit.kind == KIND_BASE; }
 bool IsCarrier(const Unit& unit) { return unit.kind == KIND_CARRIER; }
 bool CanStrikeFromTheAir(const Unit& unit) { return unit.aircraft > 0 && (IsBase(unit) || IsCarrier(unit)); }
 
-void PlayBattleMovie(GameData& data, Host& host, int32_t movie) {
-  data.movieIndex = movie;
-  host.PlayMovie(movie);
-}
-
-int32_t AirStrikeMovie(const Unit& striker) {
+// The striker's camp chooses the film: the Allies' own, or the one of Japan and the rebels.
+Movie AirStrikeMovie(const Unit& striker) {
   bool allied = striker.camp == CAMP_ALLIED;
-  if (IsCarrier(striker)) return allied ? 5 : 1;
-  return allied ? 4 : 3;
+  if (IsCarrier(striker)) return allied ? MOVIE_ALLIED_CARRIER_STRIKE : MOVIE_CARRIER_STRIKE;
+  return allied ? MOVIE_ALLIED_BASE_STRIKE : MOVIE_BASE_STRIKE;
 }
 
-int32_t GunneryMovie(const Unit& firer) { return firer.camp == CAMP_ALLIED ? 6 : 2; }
+Movie GunneryMovie(const Unit& firer) { return firer.camp == CAMP_ALLIED ? MOVIE_ALLIED_GUNNERY : MOVIE_GUNNERY; }
 
 void AirStrike(GameData& data, Host& host, Unit& target, Unit& striker, MessageOwner owner) {
   std::string text = Named("%sの航空攻撃が開始されます。"_sj, striker);
   host.ShowMessage(text.c_str(), "航空攻撃"_sj, MessageButtons::Ok, owner);
-  PlayBattleMovie(data, host, AirStrikeMovie(striker));
+  PlayMovie(data, host, AirStrikeMovie(striker));
   ResolveAirStrike(data, host, target, striker);
 }
 
 void Gunnery(GameData& data, Host& host, Unit& target, Unit& firer) {
   Tell(host, Named("%sの砲撃戦が開始されます。"_sj, firer), "砲撃"_sj);
-  PlayBattleMovie(data, host, GunneryMovie(firer));
+  PlayMovie(data, host, GunneryMovie(firer));
   ResolveGunnery(data, host, target, firer);
 }
 
@@ -138,7 +139,7 @@ void AttackerStrikes(GameData& data, Host& host, Unit& attacker, Unit& defender,
 
 void StartLeaving(Unit& unit) {
   unit.status = STATUS_LEAVING;
-  unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED;
+  ParkOffBoard(unit);
 }
 
 // Step 6: every ship whose return turn now lies ahead leaves the board; a base never does.
@@ -177,14 +178,14 @@ void Leave(GameData& data, Unit& attacker, Unit& defender) {
 // Step 12: both units turn back to their side's heading.
 void EndBattle(GameData& data, Unit& attacker, Unit& defender) {
   for (Unit* unit : {&attacker, &defender})
-    unit->facing = (unit->control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2;
+    FaceHome(*unit);
   data.battle.battleStep = STEP_FACE;
   data.battle.battleTicks = 0;
 }
 
 }  // namespace
 
-int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender) {
+Progress ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender) {
   BattleState& battle = data.battle;
   // A battle left half-done with other units is wound up before this one starts.
   if (battle.battleStep != STEP_FACE &&
@@ -194,7 +195,7 @@ int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender
   ++battle.battleWaitTicks;
   StrikePermission may = MayStrike(data, attacker, defender);
   int32_t stateBefore = data.gameState;
-  int32_t result = -1;
+  Progress result = GOING_ON;
   switch (battle.battleStep) {
     case STEP_FACE: FaceEachOther(data, attacker, defender); break;
     case STEP_OPENING:
@@ -231,7 +232,7 @@ int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender
     case STEP_LEAVING: Leave(data, attacker, defender); break;
     case STEP_END:
       EndBattle(data, attacker, defender);
-      result = 1;
+      result = FINISHED;
       break;
     default: AbandonBattle(data); break;
   }
@@ -250,7 +251,7 @@ void CheckRebelAttack(GameData& data, Host& host, Unit& target, Unit& attacker) 
   for (int32_t i = 0; i < SURFACE_UNIT_COUNT; ++i) {
     Unit& unit = data.units[i];
     if (unit.camp != CAMP_REBEL) continue;
-    unit.returnTurn = data.turn + 500;
+    unit.returnTurn = data.turn + REBELS_SUNK_TURNS;
     unit.x = unit.y = PARK_ALLIED;
   }
   data.gameState = STATE_TURN_START;

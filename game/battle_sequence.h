@@ -4,11 +4,12 @@
 
 #include "game_data.h"
 #include "host.h"
+#include "progress.h"
 
 namespace game {
 
-// -1 while the battle runs, 1 on the call that ends it.
-int32_t ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender);
+// FINISHED on the call that ends the battle.
+Progress ResolveBattle(GameData& data, Host& host, Unit& attacker, Unit& defender);
 // 0 or 1: the unit's slot that holds chitId; -1 when neither does.
 int32_t FindChitSlot(const Unit& unit, int32_t chitId);
 // The peace-talk rule after a rebel's strike.

@@ -80,7 +80,7 @@ void OfferPeace(GameData& data, Host& host) {
     if (!pending || campaign.peaceStatus == PEACE_ACCEPTED)
       continue;
     Tell(host, offer.information, "講和交渉"_sj);
-    if (host.ShowMessage(offer.question, "講和交渉"_sj, MessageButtons::YesNo, MessageOwner::None) == 1)
+    if (host.ShowMessage(offer.question, "講和交渉"_sj, MessageButtons::YesNo, MessageOwner::None) == ANSWER_YES)
       campaign.peaceStatus = PEACE_ACCEPTED;
     else
       campaign.*offer.declined = OFFER_DECLINED;
@@ -104,7 +104,7 @@ void StartRebellion(GameData& data, Host& host) {
   Tell(host, "また叛乱軍との戦闘では大破以上の損害を受けなければ帰還はありません。"_sj, "叛乱軍討伐"_sj);
 }
 
-int32_t CheckAlliedAutoVictory(GameData& data) {
+bool CheckAlliedAutoVictory(GameData& data) {
   for (const Unit& unit : data.units) {
     if ((unit.control & CONTROL_SIDE_MASK) != CONTROL_CPU) continue;
     for (const char* name : KEY_BASES) {
@@ -112,18 +112,18 @@ int32_t CheckAlliedAutoVictory(GameData& data) {
       data.gameState = STATE_VERDICT;
       data.vpJapan = 0;
       data.vpAllied = 100;
-      return 1;
+      return true;
     }
   }
-  return 0;
+  return false;
 }
 
-int32_t CheckPeaceEnd(GameData& data) {
-  if (data.campaign.peaceStatus != PEACE_ACCEPTED) return 0;
+bool CheckPeaceEnd(GameData& data) {
+  if (data.campaign.peaceStatus != PEACE_ACCEPTED) return false;
   for (const Unit& unit : data.units)
-    if (unit.camp == CAMP_REBEL && unit.returnTurn <= data.turn) return 0;
+    if (unit.camp == CAMP_REBEL && unit.returnTurn <= data.turn) return false;
   data.gameState = STATE_VERDICT;
-  return 1;
+  return true;
 }
 
 }  // namespace game

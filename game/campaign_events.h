@@ -9,10 +9,10 @@ namespace game {
 
 void OfferPeace(GameData& data, Host& host);
 void StartRebellion(GameData& data, Host& host);
-// 1 when the Allies have won (gameState is then STATE_VERDICT), else 0.
-int32_t CheckAlliedAutoVictory(GameData& data);
-// 1 when the talks end in peace (gameState is then STATE_VERDICT), else 0.
-int32_t CheckPeaceEnd(GameData& data);
+// true when the Allies have won (gameState is then STATE_VERDICT).
+bool CheckAlliedAutoVictory(GameData& data);
+// true when the talks end in peace (gameState is then STATE_VERDICT).
+bool CheckPeaceEnd(GameData& data);
 void RunReconnaissance(GameData& data, Host& host, int32_t scout);
 
 }  // namespace game

@@ -17,7 +17,7 @@ int32_t FindChitSlot(const Unit& unit, int32_t chitId) {
 
 namespace {
 
-// The unit of any camp but the Allied one counts as the player's side.
+// A unit of any camp other than the Allied one counts as the player's side.
 bool IsAllied(const Unit& unit) { return unit.camp == CAMP_ALLIED; }
 
 bool Holds(const Unit& unit, int32_t chit) { return FindChitSlot(unit, chit) >= 0; }
@@ -42,14 +42,14 @@ void Announce(Host& host, int32_t chit) {
 // The player is asked whether to play the chit.
 bool Offer(Host& host, int32_t chit) {
   return host.ShowMessage(SUPPORT_CHITS[chit].text, SUPPORT_CHITS[chit].title, MessageButtons::YesNo,
-                          MessageOwner::None) == 1;
+                          MessageOwner::None) == ANSWER_YES;
 }
 
 // The player is asked whether to cancel the computer's chit with his counter chit.
 bool OfferCounter(Host& host, int32_t counterChit) {
   std::string text =
       FormatText("%sを使いますか？ＣＰＵ側の支援チットを無効化できます。"_sj, SUPPORT_CHITS[counterChit].title);
-  return host.ShowMessage(text.c_str(), "カウンターチット"_sj, MessageButtons::YesNo, MessageOwner::None) == 1;
+  return host.ShowMessage(text.c_str(), "カウンターチット"_sj, MessageButtons::YesNo, MessageOwner::None) == ANSWER_YES;
 }
 
 bool HoldsRadar(const Unit& unit) { return Holds(unit, CHIT_RADAR_BATTLESHIP) || Holds(unit, CHIT_RADAR_CRUISER); }

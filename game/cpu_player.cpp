@@ -18,38 +18,38 @@ constexpr int32_t DEFENSIVE_DISTANCE = 7;
 
 bool TalksOn(const GameData& data) { return data.campaign.peaceStatus == PEACE_ACCEPTED; }
 
-// The controller whose units the computer does not attack: the player's
-// normally, its own Allies while the talks are on (only rebels act then).
-int32_t SparedSide(const GameData& data) { return TalksOn(data) ? 0 : 1; }
+// The controller whose units the computer does not attack: its own normally,
+// the player's while the talks are on (only rebels act then, against the Allies).
+int32_t SparedSide(const GameData& data) { return TalksOn(data) ? SIDE_JAPAN : SIDE_ALLIED; }
 
 void MarkActed(Unit& unit) { unit.control |= CONTROL_ACTED; }
 
 // The smallest distance from the first Japanese ship on the board to a unit of
-// the controller that the computer is up against; 99 when there is no ship.
+// the player's (of the computer's while the talks are on); 99 when there is no ship.
 int32_t DistanceToFirstShip(const GameData& data) {
-  const int32_t shipIndex = FindFirstShipNotOwnedBy(data, 1);
+  const int32_t shipIndex = FindFirstShipNotOwnedBy(data, SIDE_ALLIED);
   if (shipIndex < 0) return NO_DISTANCE;
-  return DistanceToNearest(data, data.units[shipIndex], TalksOn(data) ? 1 : 0);
+  return DistanceToNearest(data, data.units[shipIndex], TalksOn(data) ? CONTROL_CPU : CONTROL_PLAYER);
 }
 
-int32_t PickCpuUnit(GameData& data) {
+Progress PickCpuUnit(GameData& data) {
   CpuState& cpu = data.cpu;
   cpu.cpuUnit = -1;
   cpu.cpuTarget = -1;
   const int32_t distance = DistanceToFirstShip(data);
 
   const auto acting = std::find_if(data.units.begin(), data.units.end(), [](const Unit& unit) {
-    return (unit.control & 0xFF) == CONTROL_CPU && unit.status != STATUS_OFF;
+    return IsReadyToAct(unit.control, CONTROL_CPU) && unit.status != STATUS_OFF;
   });
   if (acting == data.units.end()) {
     cpu.cpuStep = CPU_PICK_UNIT;
-    return 1;
+    return FINISHED;
   }
   Unit& unit = *acting;
   SetStance(unit, distance);
   if (TalksOn(data) && unit.camp != CAMP_REBEL) {
     cpu.cpuStep = CPU_PICK_UNIT;
-    return 1;
+    return FINISHED;
   }
   return TakeCpuUnit(data, static_cast<int32_t>(acting - data.units.begin()));
 }
@@ -58,16 +58,16 @@ void ChooseCpuTarget(GameData& data, Unit& unit) { ChooseCpuTargetSparing(data, 
 
 void MoveCpuUnit(GameData& data, Unit& unit) {
   CpuState& cpu = data.cpu;
-  if (MoveUnit(data, unit) != 1) return;
+  if (MoveUnit(data, unit) != FINISHED) return;
   cpu.cpuStep = CPU_PICK_UNIT;
-  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), 0);
-  if (result == 2 || result == 3) MarkActed(unit);
-  else if (result == 1) cpu.cpuStep = CPU_BATTLE;
+  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, SparedSide(data), CHOSEN_BY_CPU);
+  if (choice == TARGET_NONE) MarkActed(unit);
+  else if (choice == TARGET_CHOSEN) cpu.cpuStep = CPU_BATTLE;
 }
 
 void FightCpuBattle(GameData& data, Host& host, Unit& unit) {
   CpuState& cpu = data.cpu;
-  if (ResolveBattle(data, host, unit, data.units[cpu.cpuTarget]) != 1) return;
+  if (ResolveBattle(data, host, unit, data.units[cpu.cpuTarget]) != FINISHED) return;
   unit.attackReady = 0;
   MarkActed(unit);
   cpu.cpuStep = CPU_PICK_UNIT;
@@ -90,20 +90,20 @@ void SetStance(Unit& unit, int32_t distance) {
   if (unit.kind != KIND_BASE) unit.defensive = 0;
 }
 
-int32_t TakeCpuUnit(GameData& data, int32_t index) {
+Progress TakeCpuUnit(GameData& data, int32_t index) {
   data.cpu.cpuUnit = index;
   data.cursorX = data.units[index].x;
   data.cursorY = data.units[index].y;
   data.cpu.cpuStep = CPU_CHOOSE_TARGET;
-  return -1;
+  return GOING_ON;
 }
 
 void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
   CpuState& cpu = data.cpu;
-  const int32_t result = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, 0);
-  if (result == 1) {
+  const TargetChoice choice = SelectAttackTarget(data, unit, cpu.cpuTarget, sparedSide, CHOSEN_BY_CPU);
+  if (choice == TARGET_CHOSEN) {
     cpu.cpuStep = CPU_BATTLE;
-  } else if (result == 2 || result == 3) {
+  } else if (choice == TARGET_NONE) {
     if (unit.kind == KIND_BASE) {
       MarkActed(unit);
       cpu.cpuStep = CPU_PICK_UNIT;
@@ -113,9 +113,9 @@ void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide) {
   }
 }
 
-int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
+Progress RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
   CpuState& cpu = data.cpu;
-  int32_t result = -1;
+  Progress result = GOING_ON;
   // A step past the pick needs its unit (and a battle its target); a state
   // without them starts over with a pick.
   const bool unitKnown =
@@ -135,11 +135,11 @@ int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps) {
       default: cpu.cpuStep = CPU_PICK_UNIT; break;
     }
   }
-  SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, 1);
+  SyncSelection(data, cpu.cpuTarget, cpu.cpuUnit, SELECTION_SHOW);
   return result;
 }
 
-int32_t RunCpuStep(GameData& data, Host& host) {
+Progress RunCpuStep(GameData& data, Host& host) {
   static constexpr CpuSteps CAMPAIGN_CPU_STEPS{
       .pickUnit = PickCpuUnit,
       .chooseTarget = ChooseCpuTarget,

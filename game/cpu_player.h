@@ -4,17 +4,18 @@
 
 #include "game_data.h"
 #include "host.h"
+#include "progress.h"
 
 namespace game {
 
-// -1 while the computer's step goes on, 1 when no computer unit is left to act.
-int32_t RunCpuStep(GameData& data, Host& host);
+// FINISHED when no computer unit is left to act.
+Progress RunCpuStep(GameData& data, Host& host);
 
-// The sub-steps of an edition's computer step: pick the next unit (1 when
-// none is left, else -1), choose its target, plan and make its move, fight
+// The sub-steps of an edition's computer step: pick the next unit (FINISHED
+// when none is left), choose its target, plan and make its move, fight
 // its battle; each sets the next sub-step in data.cpu.
 struct CpuSteps {
-  int32_t (*pickUnit)(GameData& data);
+  Progress (*pickUnit)(GameData& data);
   void (*chooseTarget)(GameData& data, Unit& unit);
   void (*planMove)(GameData& data, Unit& unit, int32_t& destX, int32_t& destY);
   void (*move)(GameData& data, Unit& unit);
@@ -22,7 +23,7 @@ struct CpuSteps {
 };
 // One sub-step of the computer's step by data.cpu.cpuStep, then the
 // overlay's selection: the target in its first panel, the acting unit in its second.
-int32_t RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps);
+Progress RunCpuSteps(GameData& data, Host& host, const CpuSteps& steps);
 
 // The pieces of a pick and of a target choice that both editions' computer
 // players share. The smallest Manhattan distance from `from` to a unit whose
@@ -32,8 +33,8 @@ int32_t DistanceToNearest(const GameData& data, const Unit& from, uint32_t contr
 // The picked unit's stance by its hp and the distance measured at the pick:
 // defensive below 25 hp or below a distance of 7, and only a base can be.
 void SetStance(Unit& unit, int32_t distance);
-// The picked unit acts: the cursor on its cell, its target chosen next; -1.
-int32_t TakeCpuUnit(GameData& data, int32_t index);
+// The picked unit acts: the cursor on its cell, its target chosen next; GOING_ON.
+Progress TakeCpuUnit(GameData& data, int32_t index);
 // The attack from where the unit stands, on no unit of sparedSide: with a
 // target the battle, without one a base has acted and a ship plans a move.
 void ChooseCpuTargetSparing(GameData& data, Unit& unit, int32_t sparedSide);

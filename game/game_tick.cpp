@@ -22,28 +22,27 @@ void RunTitle(GameData& data, Host& host) {
 
 void RunNewGame(GameData& data, Host& host) {
   StartNewGame(data, host);
-  for (Unit& unit : data.units) unit.control &= ~0xF0u;
+  for (Unit& unit : data.units) unit.control &= ~CONTROL_FLAGS_MASK;
   data.gameState = STATE_TURN_START;
 }
 
 // false when the talks ended in peace (the tick ends early).
 bool RunPlayerStepStart(GameData& data) {
   ClearSkipFlags(data.battle);
-  if (CheckPeaceEnd(data) == 1) return false;
+  if (CheckPeaceEnd(data)) return false;
   StartStepOf(data, SIDE_JAPAN);
   data.gameState = STATE_SELECT_UNIT;
   return true;
 }
 
 void RunSelectUnit(GameData& data) {
-  if (CheckVictory(data) != -1) return;
+  if (CheckVictory(data) != GAME_GOES_ON) return;
   data.lastSelectedUnit = data.selectedUnit;
   switch (PickUnitAtCursor(data, data.selectedUnit)) {
-    case -1: data.selectedUnit = data.targetUnit = -1; break;
-    case 1: data.gameState = STATE_SELECT_DESTINATION; break;
-    case 2: data.targetUnit = -1; break;
-    case 3: ShowHoveredUnit(data); break;
-    default: break;
+    case PICK_NONE: data.selectedUnit = data.targetUnit = -1; break;
+    case PICK_CLICKED: data.gameState = STATE_SELECT_DESTINATION; break;
+    case PICK_HOVERED: data.targetUnit = -1; break;
+    case PICK_NOT_ORDERABLE: ShowHoveredUnit(data); break;
   }
 }
 

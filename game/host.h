@@ -26,11 +26,16 @@ inline constexpr const char* BoardName(Board board) {
   return "?";
 }
 
+// What the message dialog answers: a Yes/No dialog ANSWER_YES or ANSWER_NO,
+// an OK dialog ANSWER_YES.
+inline constexpr int32_t ANSWER_NO = 0;
+inline constexpr int32_t ANSWER_YES = 1;
+
 class Host {
  public:
   virtual ~Host() = default;
 
-  // The modal message dialog; returns 1 when a Yes/No dialog is answered Yes.
+  // The modal message dialog and its answer.
   virtual int32_t ShowMessage(const char* text, const char* caption, MessageButtons buttons,
                               MessageOwner owner) = 0;
   // The modal fleet organisation dialog of the turn start.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game_data.h"
+#include "progress.h"
 
 namespace game {
 
@@ -31,14 +32,18 @@ void MarkUnitsOnGrid(GameData& data, int32_t controller, int32_t value);
 void FloodRange(GameData& data, int32_t x, int32_t y, int32_t points, int32_t kind, Grid& grid);
 // Fills grid with the least entry cost from (x, y); inner cells start at 99, the edge at 0.
 void FloodCost(GameData& data, int32_t x, int32_t y, int32_t cost, int32_t kind, Grid& grid);
+// ComputeRange's forCpu: whose move the range is for; the other side's units block it.
+inline constexpr int32_t RANGE_FOR_PLAYER = 0;
+inline constexpr int32_t RANGE_FOR_CPU = 1;
 // The unit's range from (x, y) into workGrid; the caller clears workGrid first.
 void ComputeRange(GameData& data, int32_t x, int32_t y, const Unit& unit, int32_t forCpu);
 void SearchPath(GameData& data, int32_t x, int32_t y);
 // The path from the cursor cell to the destination, as step numbers in markGrid.
 // A search that finds nothing leaves bestPathLength at PATH_CAPACITY and markGrid clear.
 void BuildPath(GameData& data);
-int32_t StepAlongPath(GameData& data, Unit& unit);
-// One tick of a move: -1 while it goes on, 1 on the tick after arrival.
-int32_t MoveUnit(GameData& data, Unit& unit);
+// One cell along the path; FINISHED on its last cell.
+Progress StepAlongPath(GameData& data, Unit& unit);
+// One tick of a move: FINISHED on the tick after arrival.
+Progress MoveUnit(GameData& data, Unit& unit);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The path to the chosen cell and the move along it, one cell per tick.
 #include <algorithm>
 
+#include "battle_facing.h"
 #include "board_cells.h"
 #include "movement.h"
 
@@ -39,28 +40,28 @@ void BuildPath(GameData& data) {
     data.markGrid[CellIndex(m.bestPath[i].x, m.bestPath[i].y)] = i + 1;
 }
 
-int32_t StepAlongPath(GameData& data, Unit& unit) {
+Progress StepAlongPath(GameData& data, Unit& unit) {
   MovementState& m = data.movement;
   PathStep p = m.bestPath[m.pathStepIndex];
   int32_t dx = unit.x - p.x, dy = unit.y - p.y;
   if (dx == -1)
-    unit.facing = 3;  // toward larger x
+    unit.facing = FACING_RIGHT;  // toward larger x
   else if (dx == 1)
-    unit.facing = 1;
+    unit.facing = FACING_LEFT;
   else if (dy == -1)
-    unit.facing = 2;  // toward larger y
+    unit.facing = FACING_DOWN;  // toward larger y
   else if (dy == 1)
-    unit.facing = 0;
+    unit.facing = FACING_UP;
   data.cursorX = unit.x = p.x;
   data.cursorY = unit.y = p.y;
   if (++m.pathStepIndex >= m.bestPathLength) {
     m.pathStepIndex = 0;
-    return 1;
+    return FINISHED;
   }
-  return -1;
+  return GOING_ON;
 }
 
-int32_t MoveUnit(GameData& data, Unit& unit) {
+Progress MoveUnit(GameData& data, Unit& unit) {
   MovementState& m = data.movement;
   switch (m.moveStep) {
     case MOVE_BUILD_PATH:
@@ -73,14 +74,14 @@ int32_t MoveUnit(GameData& data, Unit& unit) {
       }
       CopyGrid(data.markGrid, data.workGrid);  // the markers now show the path
       m.moveStep = MOVE_WALK;
-      return -1;
+      return GOING_ON;
     case MOVE_WALK:
-      if (StepAlongPath(data, unit) == 1) m.moveStep = MOVE_FINISH;
-      return -1;
+      if (StepAlongPath(data, unit) == FINISHED) m.moveStep = MOVE_FINISH;
+      return GOING_ON;
     default:
-      unit.facing = (unit.control & CONTROL_SIDE_MASK) == CONTROL_PLAYER ? 0 : 2;
+      FaceHome(unit);
       m.moveStep = MOVE_BUILD_PATH;
-      return 1;
+      return FINISHED;
   }
 }
 

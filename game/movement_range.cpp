@@ -43,7 +43,7 @@ void ComputeRange(GameData& data, int32_t x, int32_t y, const Unit& unit, int32_
   if (!IsOnGrid(x, y)) return;
   data.workGrid[CellIndex(x, y)] = unit.movement;
   // The other side's units block the way and are no destination.
-  int32_t opponent = forCpu == 0 ? CONTROL_CPU : CONTROL_PLAYER;
+  int32_t opponent = forCpu == RANGE_FOR_PLAYER ? CONTROL_CPU : CONTROL_PLAYER;
   MarkUnitsOnGrid(data, opponent, GRID_BLOCKED);
   FloodRange(data, x, y, unit.movement, unit.kind, data.workGrid);
   MarkUnitsOnGrid(data, opponent, 0);

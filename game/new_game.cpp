@@ -15,9 +15,9 @@ void StartNewGame(GameData& data, Host& host) {
 void ActivateSide(GameData& data, int32_t controller) {
   for (Unit& unit : Units(data)) {
     unit.attackReady = 1;
-    if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) == controller) unit.control &= ~0xF0u;
+    if (static_cast<int32_t>(unit.control & CONTROL_SIDE_MASK) == controller) unit.control &= ~CONTROL_FLAGS_MASK;
     else unit.control |= CONTROL_ACTED;
-    if (unit.x > 50) unit.control |= CONTROL_ACTED;
+    if (unit.x > PARKED_X) unit.control |= CONTROL_ACTED;
   }
 }
 
@@ -38,27 +38,27 @@ void ResupplyAtBase(GameData& data, int32_t controller) {
   }
 }
 
-int32_t CheckVictory(const GameData& data) {
+VictoryCheck CheckVictory(const GameData& data) {
   int32_t allied = 0, player = 0;
   for (const Unit& unit : Units(data)) {
     if (unit.status != STATUS_ACTIVE && unit.status != STATUS_IN_BATTLE && unit.status != STATUS_LEAVING) continue;
-    if ((unit.control & CONTROL_SIDE_MASK) != 0) ++allied;
+    if ((unit.control & CONTROL_SIDE_MASK) != CONTROL_PLAYER) ++allied;
     else ++player;
   }
-  if (allied == 0) return 1;
-  if (player == 0) return 2;
-  int32_t baseIndex = data.edition->homeBaseOf(data, 1);
-  if (IsUnitIndex(data, baseIndex) && data.units[baseIndex].status == STATUS_OFF) return 1;
-  return -1;
+  if (allied == 0) return ALLIED_SIDE_BEATEN;
+  if (player == 0) return JAPANESE_SIDE_BEATEN;
+  int32_t baseIndex = data.edition->homeBaseOf(data, SIDE_ALLIED);
+  if (IsUnitIndex(data, baseIndex) && data.units[baseIndex].status == STATUS_OFF) return ALLIED_SIDE_BEATEN;
+  return GAME_GOES_ON;
 }
 
 int32_t CountUnitsToAct(GameData& data, int32_t controller) {
-  uint32_t key = controller == 0 ? 0 : 1;
+  const uint32_t key = controller == SIDE_JAPAN ? CONTROL_PLAYER : CONTROL_CPU;
   int32_t count = 0;
   for (Unit& unit : Units(data)) {
     bool parked = (unit.x == PARK_JAPAN && unit.y == PARK_JAPAN) || (unit.x == PARK_ALLIED && unit.y == PARK_ALLIED);
     if (parked) unit.control |= CONTROL_ACTED;
-    if ((unit.control & 0xFF) == key && unit.status != STATUS_OFF) ++count;
+    if (IsReadyToAct(unit.control, key) && unit.status != STATUS_OFF) ++count;
   }
   return count;
 }

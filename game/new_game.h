@@ -13,8 +13,14 @@ void StartNewGame(GameData& data, Host& host);
 void ActivateSide(GameData& data, int32_t controller);
 // Units of controller next to the edition's home base for controller are restored.
 void ResupplyAtBase(GameData& data, int32_t controller);
-// -1 while the game goes on; 1 or 2 otherwise.
-int32_t CheckVictory(const GameData& data);
+// What CheckVictory finds; the steps of a phase wait while it is not GAME_GOES_ON.
+enum VictoryCheck : int32_t {
+  GAME_GOES_ON = -1,
+  // No Allied unit in play, or the first base that the Allies do not hold is out of play.
+  ALLIED_SIDE_BEATEN = 1,
+  JAPANESE_SIDE_BEATEN = 2,  // no Japanese unit in play
+};
+VictoryCheck CheckVictory(const GameData& data);
 // Units of the controller still to act; marks every parked unit as having acted.
 int32_t CountUnitsToAct(GameData& data, int32_t controller);
 

@@ -84,7 +84,7 @@ void BuildOrderOfBattle(GameData& data) {
     unit.chitCount = 0;
     SetSideAntiAircraft(unit);
     if (unit.kind != KIND_BASE) ParkAndEnlist(data, unit);
-    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = 2;
+    if ((unit.control & CONTROL_SIDE_MASK) == CONTROL_CPU) unit.facing = FACING_DOWN;
     SetUnitStats(unit);
   }
   data.campaign = CampaignFlags{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "movement.h"
+#include "movies.h"
 #include "new_game.h"
 #include "player_orders.h"
 #include "selection.h"
@@ -19,7 +20,7 @@ bool RunTickAround(GameData& data, Host& host, const OrderStates& states, bool (
   const int32_t state = data.gameState;
   if (state == states.title || state == states.ended) return true;
   if (state != states.cpuStepStart && state != states.cpuStep)
-    SyncSelection(data, data.selectedUnit, data.targetUnit, 1);
+    SyncSelection(data, data.selectedUnit, data.targetUnit, SELECTION_SHOW);
   host.RebuildPlacedModels();
   return true;
 }
@@ -29,15 +30,14 @@ bool LeaveTitle(GameData& data, Host& host, const OrderStates& states) {
   data.gameState = states.newGame;
   host.ShowBoard(Board::Map);
   host.InitMusic();
-  data.movieIndex = 0;
-  host.PlayMovie(data.movieIndex);
+  PlayMovie(data, host, MOVIE_OPENING);
   data.inputCode = 0;
   return true;
 }
 
 void StartStepOf(GameData& data, int32_t side) {
-  ResupplyAtBase(data, 1 - side);
-  SyncSelection(data, data.selectedUnit, data.targetUnit, 0);
+  ResupplyAtBase(data, OtherSide(side));
+  SyncSelection(data, data.selectedUnit, data.targetUnit, SELECTION_CLEAR);
   ActivateSide(data, side);
 }
 
@@ -53,8 +53,8 @@ void ShowHoveredUnit(GameData& data) {
 
 bool RunComputerStep(GameData& data, Host& host, const OrderStates& states) {
   KeepUnfinished(data, true);
-  if (CheckVictory(data) != -1 || data.tickCount % 2 != 0) return false;
-  if (states.runCpuStep(data, host) == -1) return false;
+  if (CheckVictory(data) != GAME_GOES_ON || data.tickCount % 2 != 0) return false;
+  if (states.runCpuStep(data, host) == GOING_ON) return false;
   KeepUnfinished(data, false);
   return true;
 }
@@ -96,28 +96,29 @@ bool HasSelectionFor(GameData& data, const OrderStates& states) {
 
 void FinishPlayerAction(GameData& data, const OrderStates& states) {
   data.units[data.selectedUnit].control |= CONTROL_ACTED;
-  data.gameState = CountUnitsToAct(data, 0) != 0 ? states.selectUnit : states.cpuStepStart;
+  data.gameState = CountUnitsToAct(data, SIDE_JAPAN) != 0 ? states.selectUnit : states.cpuStepStart;
 }
 
 void RunSelectDestination(GameData& data, const OrderStates& states) {
-  const int32_t result = ChooseMoveDestination(data, data.units[data.selectedUnit]);
-  if (result == 1) data.gameState = states.moving;
-  else if (result == 2) data.gameState = states.selectTarget;
-  else if (result == 3) data.gameState = states.selectUnit;
-  KeepUnfinished(data, result < 1 || result > 3);
+  const DestinationChoice choice = ChooseMoveDestination(data, data.units[data.selectedUnit]);
+  if (choice == DESTINATION_MOVE) data.gameState = states.moving;
+  else if (choice == DESTINATION_IN_PLACE) data.gameState = states.selectTarget;
+  else if (choice == DESTINATION_CANCELLED) data.gameState = states.selectUnit;
+  KeepUnfinished(data, choice == DESTINATION_WAITING);
 }
 
 void RunMoving(GameData& data, const OrderStates& states) {
-  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == 1;
+  const bool arrived = MoveUnit(data, data.units[data.selectedUnit]) == FINISHED;
   if (arrived) data.gameState = states.selectTarget;
   KeepUnfinished(data, !arrived);
 }
 
 void RunSelectTarget(GameData& data, const OrderStates& states) {
-  const int32_t result = SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, 0, 1);
-  if (result == 1) data.gameState = states.battle;
-  else if (result == 2 || result == 3) FinishPlayerAction(data, states);
-  KeepUnfinished(data, result < 1 || result > 3);
+  const TargetChoice choice =
+      SelectAttackTarget(data, data.units[data.selectedUnit], data.targetUnit, SIDE_JAPAN, CHOSEN_BY_PLAYER);
+  if (choice == TARGET_CHOSEN) data.gameState = states.battle;
+  else if (choice == TARGET_NONE) FinishPlayerAction(data, states);
+  KeepUnfinished(data, choice == TARGET_WAITING);
 }
 
 void RunBattle(GameData& data, Host& host, const OrderStates& states) {
@@ -126,7 +127,7 @@ void RunBattle(GameData& data, Host& host, const OrderStates& states) {
     return;
   }
   const bool over =
-      states.resolveBattle(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == 1;
+      states.resolveBattle(data, host, data.units[data.selectedUnit], data.units[data.targetUnit]) == FINISHED;
   if (over) FinishPlayerAction(data, states);
   KeepUnfinished(data, !over);
 }
@@ -134,7 +135,7 @@ void RunBattle(GameData& data, Host& host, const OrderStates& states) {
 bool NoShipOnBoard(const GameData& data) {
   const auto units = Units(data);
   return std::none_of(units.begin(), units.end(),
-                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < 50; });
+                      [](const Unit& unit) { return unit.kind != KIND_BASE && unit.x < PARKED_X; });
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "game_data.h"
 #include "host.h"
+#include "progress.h"
 
 namespace game {
 
@@ -27,13 +28,13 @@ struct OrderStates {
   int32_t cpuStepStart;
   int32_t cpuStep;
   int32_t ended;
-  // The edition's battle (-1 while it runs, 1 when it is over) and the
+  // The edition's battle (FINISHED when it is over) and the
   // wind-ups of a battle and of a computer step left half-done.
-  int32_t (*resolveBattle)(GameData& data, Host& host, Unit& attacker, Unit& defender);
+  Progress (*resolveBattle)(GameData& data, Host& host, Unit& attacker, Unit& defender);
   void (*abandonBattle)(GameData& data);
   void (*abandonCpuStep)(GameData& data);
-  // The edition's computer player: -1 while its step goes on.
-  int32_t (*runCpuStep)(GameData& data, Host& host);
+  // The edition's computer player: FINISHED when no unit of its is left to act.
+  Progress (*runCpuStep)(GameData& data, Host& host);
 };
 
 // The numbers of State, an edition's enumeration of its game states, with
@@ -63,11 +64,12 @@ constexpr OrderStates OrderStatesOf(decltype(OrderStates::resolveBattle) resolve
   };
 }
 
-// One call of an edition's machine around runStep, the step of its current
-// state: before it the music started again when it has stopped (but on the
-// title board) and a rule left half-done wound up; after it the tick count,
-// then, but on the title and ending boards, the player's selection for the
-// overlay (outside the computer's step) and the per-frame model lists.
+// One call of an edition's machine around runStep, the step of its current state.
+// Before the step: the music starts again if it has stopped (except on the
+// title board), and a rule left half-done is wound up.
+// After it: the tick count goes up; then, except on the title and ending
+// boards, the overlay takes the player's selection (not during the computer's
+// step) and the per-frame model lists are rebuilt.
 // false when the step ended the call early (runStep gave false).
 bool RunTickAround(GameData& data, Host& host, const OrderStates& states, bool (*runStep)(GameData&, Host&));
 
@@ -109,7 +111,7 @@ void WindUpUnfinishedRule(GameData& data, const OrderStates& states);
 // the machine goes back to the unit choice.
 bool HasSelectionFor(GameData& data, const OrderStates& states);
 
-// No ship of either side has an x below 50.
+// No ship of either side has an x below PARKED_X.
 bool NoShipOnBoard(const GameData& data);
 
 // Runs tick unless a tick is already running (a dialog opened inside a tick

@@ -18,57 +18,56 @@ bool IsOnUnitCell(const GameData& data, const Unit& unit) {
 }  // namespace
 
 int32_t ReadMapCursor(GameData& data) {
-  // Board columns grow to the left on the screen; the top rows of the window are above the board.
-  data.cursorX = 16 - data.mouseX / 50;
-  data.cursorY = data.mouseY / 37 - 2;
+  data.cursorX = CURSOR_LEFT_COLUMN - data.mouseX / CURSOR_BLOCK_WIDTH;
+  data.cursorY = data.mouseY / CURSOR_BLOCK_HEIGHT - CURSOR_ROWS_ABOVE;
   int32_t event = 0;
   if (data.inputLatch == 0) {
     data.inputLatch = 1;
     event = data.inputCode;
-    if (event & INPUT_VIEW) data.viewMode = (data.viewMode + 1) % 3;
+    if (event & INPUT_VIEW) data.viewMode = NextViewMode(data.viewMode);
   }
-  if ((data.inputCode & 0xFFFF) == 0) data.inputLatch = 0;
-  data.orders.cursorModelX = 20.0f * static_cast<float>(data.cursorX);
-  data.orders.cursorModelZ = 20.0f * static_cast<float>(data.cursorY);
+  if ((data.inputCode & INPUT_EVENT_MASK) == 0) data.inputLatch = 0;
+  data.orders.cursorModelX = CELL_SIZE * static_cast<float>(data.cursorX);
+  data.orders.cursorModelZ = CELL_SIZE * static_cast<float>(data.cursorY);
   return event;
 }
 
-int32_t PickUnitAtCursor(GameData& data, int32_t& index) {
+UnitPick PickUnitAtCursor(GameData& data, int32_t& index) {
   FillGrid(data.workGrid, 0);
   int32_t event = ReadMapCursor(data);
-  if (!IsOnGrid(data.cursorX, data.cursorY)) return -1;
-  int32_t result = -1;
+  if (!IsOnGrid(data.cursorX, data.cursorY)) return PICK_NONE;
+  UnitPick result = PICK_NONE;
   for (int32_t i = 0; i < data.edition->unitCount; ++i) {
     const Unit& unit = data.units[i];
     if (!IsOnUnitCell(data, unit) || unit.status == STATUS_OFF) continue;
     index = i;
-    if ((unit.control & 0xFF) == CONTROL_PLAYER) {  // the player's, not yet acted
-      ComputeRange(data, data.cursorX, data.cursorY, unit, 0);
-      return IsSelect(event) ? 1 : 2;
+    if (IsReadyToAct(unit.control, CONTROL_PLAYER)) {
+      ComputeRange(data, data.cursorX, data.cursorY, unit, RANGE_FOR_PLAYER);
+      return IsSelect(event) ? PICK_CLICKED : PICK_HOVERED;
     }
-    result = 3;
+    result = PICK_NOT_ORDERABLE;
   }
   return result;
 }
 
-int32_t ChooseMoveDestination(GameData& data, Unit& unit) {
+DestinationChoice ChooseMoveDestination(GameData& data, Unit& unit) {
   int32_t event = ReadMapCursor(data);
   if (IsCancel(event)) {
-    if (IsOnUnitCell(data, unit)) return 3;
+    if (IsOnUnitCell(data, unit)) return DESTINATION_CANCELLED;
     data.cursorX = unit.x;
     data.cursorY = unit.y;
-    return -1;
+    return DESTINATION_WAITING;
   }
-  if (!IsSelect(event)) return -1;
-  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return 3;  // outside the range
-  if (IsOnUnitCell(data, unit)) return 2;
-  if (FindUnitAt(data, data.cursorX, data.cursorY) != -1) return -1;  // occupied: ignored
+  if (!IsSelect(event)) return DESTINATION_WAITING;
+  if (CellValue(data.workGrid, data.cursorX, data.cursorY) <= 0) return DESTINATION_CANCELLED;  // outside the range
+  if (IsOnUnitCell(data, unit)) return DESTINATION_IN_PLACE;
+  if (FindUnitAt(data, data.cursorX, data.cursorY) != -1) return DESTINATION_WAITING;  // occupied: ignored
   data.movement.destX = data.cursorX;
   data.movement.destY = data.cursorY;
   // The path search starts from the cursor.
   data.cursorX = unit.x;
   data.cursorY = unit.y;
-  return 1;
+  return DESTINATION_MOVE;
 }
 
 void AbandonOrders(GameData& data) {

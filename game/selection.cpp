@@ -2,11 +2,11 @@
 
 namespace game {
 
-void SyncSelection(GameData& data, int32_t& selected, int32_t& target, int32_t mode) {
-  if (mode == 0) {
+void SyncSelection(GameData& data, int32_t& selected, int32_t& target, SelectionSync mode) {
+  if (mode == SELECTION_CLEAR) {
     data.hudSelectedUnit = data.hudTargetUnit = -1;
     selected = target = -1;
-  } else if (mode == 1) {
+  } else if (mode == SELECTION_SHOW) {
     data.hudSelectedUnit = selected;
     data.hudTargetUnit = target;
   } else {

@@ -8,7 +8,6 @@ namespace game {
 
 namespace {
 
-inline constexpr float CELL_SIZE = 20.0f;
 inline constexpr float ARRIVAL_DISTANCE = 5.0f;
 inline constexpr float FLIER_PARKED_POSITION = 2000.0f;
 

@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 struct Arrival {
-  int32_t side;  // 0 Japanese, 1 Allied, 2 rebels
+  int32_t side;  // SIDE_JAPAN, SIDE_ALLIED or CAMP_REBEL (the rebels' ships)
   int32_t kind;
   int32_t count;
 };
@@ -22,19 +22,26 @@ using TurnArrivals = std::array<Arrival, 6>;  // unused entries have count 0 and
 
 constexpr Arrival NONE{-1, 0, 0};
 
+constexpr int32_t JAPAN = SIDE_JAPAN, ALLIED = SIDE_ALLIED, REBELS = CAMP_REBEL;
+constexpr int32_t CRUISERS = KIND_CRUISER, CARRIERS = KIND_CARRIER, BATTLESHIPS = KIND_BATTLESHIP;
+
 // Indexed by turn - 1.
 constexpr std::array<TurnArrivals, LAST_TURN> WAR_ARRIVALS{{
-    {{{0, 2, 1}, {1, 2, 1}, {1, 1, 2}, NONE, NONE, NONE}},
-    {{{0, 2, 2}, {1, 2, 2}, {1, 3, 1}, {1, 1, 4}, NONE, NONE}},
-    {{{0, 2, 1}, {1, 2, 3}, {1, 3, 4}, {1, 1, 4}, NONE, NONE}},
-    {{{0, 2, 2}, {1, 2, 3}, {1, 3, 4}, {1, 1, 4}, NONE, NONE}},
+    {{{JAPAN, CARRIERS, 1}, {ALLIED, CARRIERS, 1}, {ALLIED, CRUISERS, 2}, NONE, NONE, NONE}},
+    {{{JAPAN, CARRIERS, 2}, {ALLIED, CARRIERS, 2}, {ALLIED, BATTLESHIPS, 1}, {ALLIED, CRUISERS, 4}, NONE, NONE}},
+    {{{JAPAN, CARRIERS, 1}, {ALLIED, CARRIERS, 3}, {ALLIED, BATTLESHIPS, 4}, {ALLIED, CRUISERS, 4}, NONE, NONE}},
+    {{{JAPAN, CARRIERS, 2}, {ALLIED, CARRIERS, 3}, {ALLIED, BATTLESHIPS, 4}, {ALLIED, CRUISERS, 4}, NONE, NONE}},
 }};
 
 constexpr std::array<TurnArrivals, LAST_TURN> TALKS_ARRIVALS{{
-    {{{0, 2, 1}, {0, 3, 2}, {0, 1, 2}, {2, 2, 1}, {2, 3, 4}, {2, 1, 2}}},
-    {{{0, 2, 2}, {0, 3, 4}, {0, 1, 4}, {2, 2, 2}, {2, 3, 1}, {2, 1, 4}}},
-    {{{0, 2, 1}, {0, 3, 2}, {0, 1, 4}, {2, 2, 1}, {2, 3, 2}, {2, 1, 4}}},
-    {{{0, 2, 2}, {0, 3, 4}, {0, 1, 4}, {2, 2, 2}, {2, 3, 4}, {2, 1, 4}}},
+    {{{JAPAN, CARRIERS, 1}, {JAPAN, BATTLESHIPS, 2}, {JAPAN, CRUISERS, 2},
+      {REBELS, CARRIERS, 1}, {REBELS, BATTLESHIPS, 4}, {REBELS, CRUISERS, 2}}},
+    {{{JAPAN, CARRIERS, 2}, {JAPAN, BATTLESHIPS, 4}, {JAPAN, CRUISERS, 4},
+      {REBELS, CARRIERS, 2}, {REBELS, BATTLESHIPS, 1}, {REBELS, CRUISERS, 4}}},
+    {{{JAPAN, CARRIERS, 1}, {JAPAN, BATTLESHIPS, 2}, {JAPAN, CRUISERS, 4},
+      {REBELS, CARRIERS, 1}, {REBELS, BATTLESHIPS, 2}, {REBELS, CRUISERS, 4}}},
+    {{{JAPAN, CARRIERS, 2}, {JAPAN, BATTLESHIPS, 4}, {JAPAN, CRUISERS, 4},
+      {REBELS, CARRIERS, 2}, {REBELS, BATTLESHIPS, 4}, {REBELS, CRUISERS, 4}}},
 }};
 
 void BringReinforcements(GameData& data, Host& host) {
@@ -52,7 +59,7 @@ bool RunTurnStart(GameData& data, Host& host) {
   ++data.turn;
   OfferPeace(data, host);
   StartRebellion(data, host);
-  if (CheckAlliedAutoVictory(data) == 1) return false;
+  if (CheckAlliedAutoVictory(data)) return false;
   if (data.turn > LAST_TURN) {
     data.gameState = STATE_VERDICT;
     return true;

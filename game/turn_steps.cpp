@@ -7,7 +7,7 @@
 
 namespace game {
 
-void ParkOffBoard(Unit& unit) { unit.x = unit.y = unit.control == 0 ? PARK_JAPAN : PARK_ALLIED; }
+void ParkOffBoard(Unit& unit) { unit.x = unit.y = unit.control == CONTROL_PLAYER ? PARK_JAPAN : PARK_ALLIED; }
 
 void ParkShipsOffBoard(GameData& data) {
   for (Unit& unit : Units(data))

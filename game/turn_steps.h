@@ -8,9 +8,9 @@
 namespace game {
 
 // A ship (or aircraft-type marker) off the board: at the Japanese parking
-// place when its whole control value is 0, else at the Allied one.
+// place when its whole control value is CONTROL_PLAYER (not acted), else at the Allied one.
 void ParkOffBoard(Unit& unit);
-// Every unit but the bases is parked off the board.
+// Every unit except the bases is parked off the board.
 void ParkShipsOffBoard(GameData& data);
 // Every suppressed base counts one more turn of its suppression.
 void CountSuppressedTurns(GameData& data);

@@ -21,7 +21,7 @@ void ClearForNewGame(GameData& data) {
 }
 
 void SetSideAntiAircraft(Unit& unit) {
-  if (unit.control == 0) {
+  if (unit.control == CONTROL_PLAYER) {
     unit.aaDice = 3;
     unit.aaHit = 2;
   } else {

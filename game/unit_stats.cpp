@@ -107,7 +107,7 @@ std::optional<StatsRow> RefitStats(int32_t kind, int32_t unitClass) {
 
 // Bases of classes 0 to 2 and every carrier replenish their aircraft.
 void TopUpAircraft(Unit& unit) {
-  unit.aircraft += unit.control == 0 ? 3 : 5;
+  unit.aircraft += unit.control == CONTROL_PLAYER ? 3 : 5;
   if (unit.aircraft >= unit.aircraftMax) unit.aircraft = unit.aircraftMax;
   if (unit.kind == KIND_CARRIER) unit.aircraftMax = unit.aircraft;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/constants.h"
 #include "platform/render/d3dx_math.h"
 
 namespace scene {
@@ -13,7 +14,6 @@ namespace render = platform::render;
 
 namespace {
 
-constexpr float CELL = 20.0f;
 constexpr float FIELD_OF_VIEW = std::numbers::pi_v<float> / 4.0f;
 constexpr float ASPECT = 4.0f / 3.0f;
 constexpr float NEAR_PLANE = 1.0f;
@@ -38,12 +38,12 @@ void ComputeViewAngles(const Vec3& eye, const Vec3& target, float& pitch, float&
 
 Camera CameraOf(int32_t viewMode, int32_t cursorX, int32_t cursorY) {
   Camera camera;
-  const float x = CELL * static_cast<float>(cursorX);
-  const float z = CELL * static_cast<float>(cursorY);
-  if (viewMode == 1) {
+  const float x = game::CELL_SIZE * static_cast<float>(cursorX);
+  const float z = game::CELL_SIZE * static_cast<float>(cursorY);
+  if (viewMode == game::VIEW_FOLLOW_HIGH) {
     camera.eye = {x, 220.0f, z + 100.0f};
     camera.target = {x, 0.0f, z};
-  } else if (viewMode == 2) {
+  } else if (viewMode == game::VIEW_FOLLOW_LOW) {
     camera.eye = {x, 110.0f, z + 100.0f};
     camera.target = {x, 0.0f, z};
   } else {

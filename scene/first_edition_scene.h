@@ -61,7 +61,7 @@ void RebuildPlacedModelsV1(SceneData& scene, game::GameData& data, uint32_t cloc
 EffectDraw FlashBillboardV1(const PlacedModel& record, const SceneData& scene);
 
 // The frame of the current game state: the range markers in every frame,
-// every unit whose status is not 0, no effects but the flash over unit 0,
+// every unit whose status is not 0, no effects except the flash over unit 0,
 // and no overlay when the last tick began on the title or the ending board.
 Frame BuildFirstEditionFrame(SceneData& scene, game::GameData& data, uint32_t clockMs);
 

@@ -118,7 +118,7 @@ std::vector<OverlayText> GameOverlay(game::GameData& data, const PromptTable& pr
                                                                         int32_t selected, int32_t target)) {
   std::vector<OverlayText> out = PromptAndStatus(prompts, data);
   int32_t selected = -1, target = -1;
-  game::SyncSelection(data, selected, target, 2);
+  game::SyncSelection(data, selected, target, game::SELECTION_READ);
   const std::vector<OverlayText> panelLines = panels(data, selected, target);
   out.insert(out.end(), panelLines.begin(), panelLines.end());
   return out;

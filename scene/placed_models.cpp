@@ -13,7 +13,6 @@ namespace {
 using namespace game;
 
 constexpr float PI = 3.1415927f;
-constexpr float CELL = 20.0f;
 
 // Aircraft types are drawn with mesh = kind + 11.
 constexpr int32_t AIRCRAFT_MESH_OFFSET = int32_t{MESH_ZERO} - int32_t{game::KIND_ZERO};
@@ -68,9 +67,9 @@ void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMo
   }
 
   if (!unit.inFlight) {
-    model.x = CELL * static_cast<float>(unit.x) + jx;
+    model.x = CELL_SIZE * static_cast<float>(unit.x) + jx;
     model.y = jy + 1.0f;
-    model.z = CELL * static_cast<float>(unit.y) + jz;
+    model.z = CELL_SIZE * static_cast<float>(unit.y) + jz;
   } else {
     model.x = unit.flightX + look.sideOffset;
     model.y = look.flightHeight;
@@ -80,12 +79,11 @@ void PlaceUnit(const SceneEdition& edition, const UnitPose& unit, int32_t viewMo
 
   const bool fighter = edition.aircraftKinds && (unit.kind == KIND_ZERO || unit.kind == KIND_F4F);
   if (!fighter) {
-    // Any of bits 4 to 7: the unit has acted.
-    if ((unit.control & 0xF0) != 0) {
+    if ((unit.control & CONTROL_FLAGS_MASK) != 0) {  // the unit has acted
       marker.mesh = edition.actedMarkerMesh;
-      marker.x = CELL * static_cast<float>(unit.x) + look.sideOffset;
+      marker.x = CELL_SIZE * static_cast<float>(unit.x) + look.sideOffset;
       marker.y = look.flightHeight + (unit.kind == KIND_BASE ? 20.0f : 0.0f);
-      marker.z = CELL * static_cast<float>(unit.y);
+      marker.z = CELL_SIZE * static_cast<float>(unit.y);
       marker.yaw = 0.0f;
       marker.pitch = tilt;
       marker.roll = 0.0f;
@@ -175,9 +173,9 @@ void PlaceRangeMarkers(SceneData& scene, const SceneEdition& edition, const game
       if (workGrid[game::CellIndex(x, y)] == 0) continue;
       PlacedModel& marker = scene.rangeMarkerModels[i++];
       marker.mesh = edition.rangeMarkerMesh;
-      marker.x = CELL * static_cast<float>(x);
+      marker.x = CELL_SIZE * static_cast<float>(x);
       marker.y = 5.0f;
-      marker.z = CELL * static_cast<float>(y);
+      marker.z = CELL_SIZE * static_cast<float>(y);
       marker.yaw = PI;
     }
   }

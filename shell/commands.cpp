@@ -38,7 +38,7 @@ void MovieWindowCommand(GameFrame& frame) { OpenModelessMovieDialog(frame.Window
 
 void ViewCommand(GameFrame& frame) {
   game::GameData& data = frame.Data();
-  data.viewMode = (data.viewMode + 1) % 3;
+  data.viewMode = game::NextViewMode(data.viewMode);
 }
 
 }  // namespace shell

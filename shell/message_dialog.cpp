@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "game/host.h"
 #include "game_text.h"
 
 namespace shell {
@@ -45,8 +46,8 @@ void MessageDialog::OnCommand(int32_t id) {
 int32_t RunMessageDialog(bool question, const char* text, const std::string& caption, QWidget* owner) {
   MessageDialog dialog(question, text, caption);
   int result = dialog.Run(owner);
-  if (!question) return 1;
-  return result == 0 ? 1 : 0;
+  if (!question) return game::ANSWER_YES;
+  return result == 0 ? game::ANSWER_YES : game::ANSWER_NO;
 }
 
 }  // namespace shell

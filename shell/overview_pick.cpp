@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/constants.h"
+#include "game/player_orders.h"
 #include "platform/render/d3dx_math.h"
 #include "scene/camera.h"
 #include "window_metrics.h"
@@ -12,7 +13,6 @@ namespace shell {
 
 namespace {
 
-constexpr float CELL = 20.0f;
 
 }  // namespace
 
@@ -29,7 +29,8 @@ QPoint OverviewCellAt(QPoint client) {
   const render::Vec3 farPoint = render::Vec3TransformCoord({ndcX, ndcY, 1.0f}, unproject);
   const float t = nearPoint.y / (nearPoint.y - farPoint.y);
   const render::Vec3 board = nearPoint + (farPoint - nearPoint) * t;
-  return {static_cast<int>(std::floor(board.x / CELL + 0.5f)), static_cast<int>(std::floor(board.z / CELL + 0.5f))};
+  return {static_cast<int>(std::floor(board.x / game::CELL_SIZE + 0.5f)),
+          static_cast<int>(std::floor(board.z / game::CELL_SIZE + 0.5f))};
 }
 
 QPoint OverviewPickPosition(QPoint client) {
@@ -37,9 +38,12 @@ QPoint OverviewPickPosition(QPoint client) {
   // The middle of the 50 x 37 block that the game's mapping (with divisions
   // that truncate toward zero) gives the cell; a point beyond the board's
   // edge stays one cell beyond it.
-  const int blocksX = 16 - std::clamp(cell.x(), -1, 17);
-  const int row = std::clamp(cell.y(), -1, 17);
-  return {blocksX * 50 + (blocksX < 0 ? -25 : 25), (row + 2) * 37 + 18};
+  using game::CURSOR_BLOCK_HEIGHT, game::CURSOR_BLOCK_WIDTH;
+  const int blocksX = game::CURSOR_LEFT_COLUMN - std::clamp(cell.x(), -1, game::BOARD_SIZE);
+  const int row = std::clamp(cell.y(), -1, game::BOARD_SIZE);
+  const int halfWidth = CURSOR_BLOCK_WIDTH / 2;
+  return {blocksX * CURSOR_BLOCK_WIDTH + (blocksX < 0 ? -halfWidth : halfWidth),
+          (row + game::CURSOR_ROWS_ABOVE) * CURSOR_BLOCK_HEIGHT + CURSOR_BLOCK_HEIGHT / 2};
 }
 
 }  // namespace shell

@@ -2,6 +2,7 @@
 #include <QPushButton>
 
 #include "game/cp932_literal.h"
+#include "game/host.h"
 #include "game_text.h"
 #include "shell_edition.h"
 
@@ -21,7 +22,7 @@ int32_t ShowPlainMessageBox(bool question, const char* text, const std::string& 
     yes = box.addButton(QMessageBox::Ok);
   }
   box.exec();
-  return !question || box.clickedButton() == yes ? 1 : 0;
+  return !question || box.clickedButton() == yes ? game::ANSWER_YES : game::ANSWER_NO;
 }
 
 }  // namespace shell

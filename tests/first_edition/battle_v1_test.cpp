@@ -25,7 +25,7 @@ class BattleV1Test : public ::testing::Test {
   // Runs the battle to its end; the number of calls it took.
   int32_t Fight(Unit& attacker, Unit& defender) {
     for (int32_t call = 1; call < 100; ++call)
-      if (ResolveBattleV1(data, host, attacker, defender) == 1) return call;
+      if (ResolveBattleV1(data, host, attacker, defender) == FINISHED) return call;
     return -1;
   }
   bool Has(const std::string& line) const { return std::find(host.log.begin(), host.log.end(), line) != host.log.end(); }
@@ -45,7 +45,7 @@ TEST_F(BattleV1Test, ABattleTakesThirtyFourCalls) {
   attacker.aircraft = defender.aircraft = 0;
   defender.control = CONTROL_CPU;
   for (int32_t call = 1; call <= 33; ++call) {
-    ASSERT_EQ(ResolveBattleV1(data, host, attacker, defender), -1) << call;
+    ASSERT_EQ(ResolveBattleV1(data, host, attacker, defender), GOING_ON) << call;
     if (call == 1) {
       EXPECT_EQ(attacker.status, STATUS_IN_BATTLE);
       EXPECT_EQ(attacker.facing, 3);
@@ -53,7 +53,7 @@ TEST_F(BattleV1Test, ABattleTakesThirtyFourCalls) {
     }
   }
   EXPECT_EQ(attacker.status, STATUS_ACTIVE);
-  EXPECT_EQ(ResolveBattleV1(data, host, attacker, defender), 1);
+  EXPECT_EQ(ResolveBattleV1(data, host, attacker, defender), FINISHED);
   EXPECT_EQ(data.battle.battleStep, 0);
   EXPECT_EQ(data.battle.battleTicks, 0);
   EXPECT_EQ(attacker.facing, 0);

@@ -97,7 +97,7 @@ TEST_F(GameTickV1Test, TurnStartsParkTheShipsAndTheEleventhGoesToTheVerdict) {
   EXPECT_TRUE(host.messages.empty());
   for (const Unit& unit : Units(data))
     if (unit.kind != KIND_BASE) {
-      EXPECT_EQ(unit.x, unit.control == 0 ? PARK_JAPAN : PARK_ALLIED);
+      EXPECT_EQ(unit.x, unit.control == CONTROL_PLAYER ? PARK_JAPAN : PARK_ALLIED);
     }
 }
 

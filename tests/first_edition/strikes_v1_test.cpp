@@ -222,8 +222,9 @@ TEST_F(StrikesV1Test, CombatAirPatrolMeetsTheStrikeOnlyOverAJapaneseUnitYetToAct
     uint32_t control;
     bool patrol;
   };
-  for (const Case c : {Case{AKAGI, 0x00, true}, Case{AKAGI, 0x10, false}, Case{WAKE, 0x00, true},
-                       Case{NAGATO, 0x00, false}, Case{MIDWAY, 0x01, false}}) {
+  for (const Case c : {Case{AKAGI, CONTROL_PLAYER, true}, Case{AKAGI, CONTROL_ACTED, false},
+                       Case{WAKE, CONTROL_PLAYER, true}, Case{NAGATO, CONTROL_PLAYER, false},
+                       Case{MIDWAY, CONTROL_CPU, false}}) {
     SCOPED_TRACE(c.target * 100 + c.control);
     data = NewGameV1();
     host = ScriptedHost{};
@@ -232,7 +233,7 @@ TEST_F(StrikesV1Test, CombatAirPatrolMeetsTheStrikeOnlyOverAJapaneseUnitYetToAct
     Unit& striker = Place(data, ENTERPRISE, 5, 7);
     striker.control = CONTROL_CPU;
     ResolveAirStrikeV1(data, host, target, striker);
-    const std::string caption = FormatText("%s迎撃"_sj, c.control == 1 ? "連合軍"_sj : "日本軍"_sj);
+    const std::string caption = FormatText("%s迎撃"_sj, c.control == CONTROL_CPU ? "連合軍"_sj : "日本軍"_sj);
     EXPECT_EQ(Has(host, Message(caption, FormatText("%s直掩戦闘機隊による迎撃"_sj, target.name.data()))), c.patrol);
   }
 }

@@ -18,7 +18,7 @@ using testing_support::ScriptedHost;
 // Calls the battle until it returns 1; the number of calls it took.
 int RunBattle(GameData& data, Host& host, Unit& attacker, Unit& defender, int limit = 1000) {
   for (int call = 1; call <= limit; ++call)
-    if (ResolveBattle(data, host, attacker, defender) == 1) return call;
+    if (ResolveBattle(data, host, attacker, defender) == FINISHED) return call;
   return -1;
 }
 
@@ -59,7 +59,7 @@ TEST_F(BattleTest, UnitsTurnTowardsEachOther) {
     ScriptedHost host;
     Unit& attacker = Place(data, FURUTAKA, c.ax, c.ay);
     Unit& defender = Place(data, PENSACOLA, c.dx, c.dy);
-    EXPECT_EQ(ResolveBattle(data, host, attacker, defender), -1);
+    EXPECT_EQ(ResolveBattle(data, host, attacker, defender), GOING_ON);
     EXPECT_EQ(attacker.facing, c.attackerFacing);
     EXPECT_EQ(defender.facing, c.defenderFacing);
     EXPECT_EQ(attacker.status, STATUS_IN_BATTLE);
@@ -288,7 +288,7 @@ TEST_F(BattleTest, ARebelStrikeThatBreaksTheTalksWindsTheBattleUp) {
   CallsUntilStep(data, host, rebel, allied, 3);
   EXPECT_TRUE(host.Calls("movie").empty());  // the Allied ship makes no first strike
   SeedDice(data, {6, 1});
-  EXPECT_EQ(ResolveBattle(data, host, rebel, allied), -1);
+  EXPECT_EQ(ResolveBattle(data, host, rebel, allied), GOING_ON);
   EXPECT_EQ(host.Calls("movie"), (std::vector<std::string>{"movie 2"}));
   EXPECT_EQ(data.gameState, STATE_TURN_START);
   EXPECT_EQ(data.campaign.peaceStatus, PEACE_BROKEN);

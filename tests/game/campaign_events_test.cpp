@@ -182,10 +182,10 @@ TEST_F(CampaignTest, TheAlliesWinAtOnceHoldingAKeyBase) {
   struct Case {
     int32_t base;
     uint32_t control;
-    int32_t won;
+    bool won;
   } cases[] = {
-      {SAIPAN, CONTROL_CPU, 1}, {TRUK, CONTROL_CPU | CONTROL_ACTED, 1}, {BIAK, CONTROL_CPU, 1},
-      {SAIPAN, CONTROL_ACTED, 0}, {RABAUL, CONTROL_CPU, 0},
+      {SAIPAN, CONTROL_CPU, true}, {TRUK, CONTROL_CPU | CONTROL_ACTED, true}, {BIAK, CONTROL_CPU, true},
+      {SAIPAN, CONTROL_ACTED, false}, {RABAUL, CONTROL_CPU, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -202,17 +202,17 @@ TEST_F(CampaignTest, TheAlliesWinAtOnceHoldingAKeyBase) {
 
 TEST_F(CampaignTest, TheTalksEndInPeaceOnceNoRebelCanSortie) {
   data.gameState = STATE_PLAYER_STEP_START;
-  EXPECT_EQ(CheckPeaceEnd(data), 0);  // no talks, no rebels: the war goes on
+  EXPECT_FALSE(CheckPeaceEnd(data));  // no talks, no rebels: the war goes on
   data.campaign.peaceStatus = PEACE_ACCEPTED;
   data.turn = 3;
   data.units[MUSASHI].camp = CAMP_REBEL;
   data.units[MUSASHI].returnTurn = 2 + 20;  // sunk
   data.units[FURUTAKA].camp = CAMP_REBEL;
   data.units[FURUTAKA].returnTurn = 3;
-  EXPECT_EQ(CheckPeaceEnd(data), 0);
+  EXPECT_FALSE(CheckPeaceEnd(data));
   EXPECT_EQ(data.gameState, STATE_PLAYER_STEP_START);
   data.units[FURUTAKA].returnTurn = 4;  // withdrawn damaged
-  EXPECT_EQ(CheckPeaceEnd(data), 1);
+  EXPECT_TRUE(CheckPeaceEnd(data));
   EXPECT_EQ(data.gameState, STATE_VERDICT);
 }
 

@@ -19,13 +19,13 @@ class CpuStepTest : public EmptyBoardTest {
  protected:
   // The computer's side made ready, as the start of its step does.
   void Ready() { ActivateSide(data, 1); }
-  // Calls until the step is back at its pick (or gives 1); the sub-states seen.
+  // Calls until the step is back at its pick (or is finished); the sub-states seen.
   std::vector<int32_t> RunUnit(int limit = 400) {
     std::vector<int32_t> steps;
     for (int i = 0; i < limit; ++i) {
-      const int32_t result = RunCpuStep(data, host);
+      const Progress result = RunCpuStep(data, host);
       if (steps.empty() || steps.back() != data.cpu.cpuStep) steps.push_back(data.cpu.cpuStep);
-      if (result == 1 || (data.cpu.cpuStep == CPU_PICK_UNIT && i > 0)) break;
+      if (result == FINISHED || (data.cpu.cpuStep == CPU_PICK_UNIT && i > 0)) break;
     }
     return steps;
   }
@@ -39,7 +39,7 @@ TEST_F(CpuStepTest, ABaseWithNothingInReachHasActedAtOnce) {
   Ready();
   EXPECT_EQ(RunUnit(), (std::vector<int32_t>{CPU_CHOOSE_TARGET, CPU_PICK_UNIT}));
   EXPECT_TRUE(Acted(kAlliedBase));
-  EXPECT_EQ(RunCpuStep(data, host), 1);
+  EXPECT_EQ(RunCpuStep(data, host), FINISHED);
 }
 
 TEST_F(CpuStepTest, AUnitWithAnEnemyInReachAttacksWithoutMoving) {
@@ -91,12 +91,12 @@ TEST_F(CpuStepTest, DuringTheTalksTheStepEndsAtTheFirstUnitThatIsNotARebel) {
   rebel.camp = CAMP_REBEL;
   rebel.control = CONTROL_CPU;
   Ready();
-  EXPECT_EQ(RunCpuStep(data, host), 1);
+  EXPECT_EQ(RunCpuStep(data, host), FINISHED);
   EXPECT_EQ(data.cpu.cpuStep, CPU_PICK_UNIT);
   EXPECT_EQ(data.cpu.cpuUnit, -1);
   // With the Allied ship done, the rebel is picked.
   data.units[kAlliedCruiser].control |= CONTROL_ACTED;
-  EXPECT_EQ(RunCpuStep(data, host), -1);
+  EXPECT_EQ(RunCpuStep(data, host), GOING_ON);
   EXPECT_EQ(data.cpu.cpuUnit, kJapaneseCruiser);
   EXPECT_EQ(data.cursorX, 10);
 }

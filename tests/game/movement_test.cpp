@@ -23,7 +23,7 @@ class MovementTest : public EmptyBoardTest {
   int Move(Unit& unit, int32_t x, int32_t y, std::vector<int32_t>* facings = nullptr) {
     StartMove(unit, x, y);
     int ticks = 1;
-    for (; MoveUnit(data, unit) != 1; ++ticks) {
+    for (; MoveUnit(data, unit) != FINISHED; ++ticks) {
       if (facings) facings->push_back(unit.facing);
       if (ticks > 100) break;
     }
@@ -179,13 +179,13 @@ TEST_F(MovementTest, AMoveOfNCellsTakesNPlusThreeTicksAndEndsFacingBySide) {
 TEST_F(MovementTest, TheFirstTickShowsThePathInPlaceOfTheRange) {
   Unit& cruiser = Place(kJapaneseCruiser, 5, 5, 4);
   StartMove(cruiser, 5, 7);
-  EXPECT_EQ(MoveUnit(data, cruiser), -1);
+  EXPECT_EQ(MoveUnit(data, cruiser), GOING_ON);
   EXPECT_EQ(Work(5, 5), 1);
   EXPECT_EQ(Work(5, 6), 2);
   EXPECT_EQ(Work(5, 7), 3);
   EXPECT_EQ(Work(6, 5), 0);  // the rest of the range is gone
   EXPECT_EQ(cruiser.y, 5);
-  EXPECT_EQ(MoveUnit(data, cruiser), -1);  // the first step is onto the start cell
+  EXPECT_EQ(MoveUnit(data, cruiser), GOING_ON);  // the first step is onto the start cell
   EXPECT_EQ(cruiser.y, 5);
 }
 

@@ -66,14 +66,14 @@ TEST(CheckVictory, DecidesBySideCountsAndBaseStatus) {
   struct Case {
     const char* what;
     bool alliedInPlay, japaneseInPlay, firstJapaneseBaseOff, everyBaseAllied;
-    int32_t expected;
+    VictoryCheck expected;
   } cases[] = {
-      {"both in play", true, true, false, false, -1},
-      {"no Japanese unit in play", true, false, false, false, 2},
-      {"neither side in play", false, false, false, false, 1},
-      {"no Allied unit in play", false, true, false, false, 1},
-      {"the first Japanese-owned base is out of play", true, true, true, false, 1},
-      {"every base Allied-owned: no base to test", true, true, false, true, -1},
+      {"both in play", true, true, false, false, GAME_GOES_ON},
+      {"no Japanese unit in play", true, false, false, false, JAPANESE_SIDE_BEATEN},
+      {"neither side in play", false, false, false, false, ALLIED_SIDE_BEATEN},
+      {"no Allied unit in play", false, true, false, false, ALLIED_SIDE_BEATEN},
+      {"the first Japanese-owned base is out of play", true, true, true, false, ALLIED_SIDE_BEATEN},
+      {"every base Allied-owned: no base to test", true, true, false, true, GAME_GOES_ON},
   };
   for (const Case& c : cases) {
     GameData data;

@@ -33,7 +33,7 @@ class OrdersTest : public EmptyBoardTest {
     data.inputCode = INPUT_CANCEL;
     data.inputLatch = 0;
   }
-  int32_t Select(Unit& unit, int32_t& target, int32_t side = 0, int32_t isPlayer = 1) {
+  TargetChoice Select(Unit& unit, int32_t& target, int32_t side = SIDE_JAPAN, int32_t isPlayer = 1) {
     return SelectAttackTarget(data, unit, target, side, isPlayer);
   }
 };
@@ -92,16 +92,16 @@ TEST_F(OrdersTest, PickShowsTheRangeOnHoverAndSelectsOnClick) {
   carrier.movement = 3;
   int32_t index = -7;
   PointAt(8, 8);
-  EXPECT_EQ(PickUnitAtCursor(data, index), 2);
+  EXPECT_EQ(PickUnitAtCursor(data, index), PICK_HOVERED);
   EXPECT_EQ(index, kJapaneseCarrier);
   EXPECT_EQ(Work(8, 6), 1);  // the range shows before any click
 
   ClickAt(8, 8);
-  EXPECT_EQ(PickUnitAtCursor(data, index), 1);
+  EXPECT_EQ(PickUnitAtCursor(data, index), PICK_CLICKED);
   EXPECT_EQ(Work(8, 8), 3);
   // The click is used up: the destination choice of the next tick sees no event.
-  EXPECT_EQ(ChooseMoveDestination(data, carrier), -1);
-  EXPECT_EQ(PickUnitAtCursor(data, index), 2);
+  EXPECT_EQ(ChooseMoveDestination(data, carrier), DESTINATION_WAITING);
+  EXPECT_EQ(PickUnitAtCursor(data, index), PICK_HOVERED);
 }
 
 TEST_F(OrdersTest, PickReportsUnitsThatCannotBeOrdered) {
@@ -109,14 +109,16 @@ TEST_F(OrdersTest, PickReportsUnitsThatCannotBeOrdered) {
     const char* what;
     int first, second;  // units on the cell (8, 8); -1 none
     bool firstActed;
-    int32_t result, index;
+    UnitPick result;
+    int32_t index;
   } cases[] = {
-      {"empty cell", -1, -1, false, -1, -7},
-      {"an enemy", kAlliedCruiser, -1, false, 3, kAlliedCruiser},
-      {"an own unit that acted", kJapaneseCruiser, -1, true, 3, kJapaneseCruiser},
-      {"an enemy before an own ready unit", kAlliedCruiser, kJapaneseCruiser, false, 1, kJapaneseCruiser},
-      {"an acted unit before a ready one", kJapaneseCruiser, kJapaneseCruiser2, true, 1, kJapaneseCruiser2},
-      {"two enemies: the last one", kAlliedCruiser, kAlliedCruiser2, false, 3, kAlliedCruiser2},
+      {"empty cell", -1, -1, false, PICK_NONE, -7},
+      {"an enemy", kAlliedCruiser, -1, false, PICK_NOT_ORDERABLE, kAlliedCruiser},
+      {"an own unit that acted", kJapaneseCruiser, -1, true, PICK_NOT_ORDERABLE, kJapaneseCruiser},
+      {"an enemy before an own ready unit", kAlliedCruiser, kJapaneseCruiser, false, PICK_CLICKED, kJapaneseCruiser},
+      {"an acted unit before a ready one", kJapaneseCruiser, kJapaneseCruiser2, true, PICK_CLICKED,
+       kJapaneseCruiser2},
+      {"two enemies: the last one", kAlliedCruiser, kAlliedCruiser2, false, PICK_NOT_ORDERABLE, kAlliedCruiser2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,15 +137,15 @@ TEST_F(OrdersTest, DestinationChoice) {
     const char* what;
     bool cancel;
     int32_t x, y;  // the cursor
-    int32_t result;
+    DestinationChoice result;
     bool cursorBack;
   } cases[] = {
-      {"a free cell of the range", false, 8, 6, 1, true},
-      {"the ship's own cell", false, 8, 8, 2, false},
-      {"outside the range", false, 8, 5, 3, false},
-      {"a range cell holding an own unit", false, 9, 8, -1, false},
-      {"cancel on the ship's cell", true, 8, 8, 3, false},
-      {"cancel elsewhere", true, 8, 6, -1, true},
+      {"a free cell of the range", false, 8, 6, DESTINATION_MOVE, true},
+      {"the ship's own cell", false, 8, 8, DESTINATION_IN_PLACE, false},
+      {"outside the range", false, 8, 5, DESTINATION_CANCELLED, false},
+      {"a range cell holding an own unit", false, 9, 8, DESTINATION_WAITING, false},
+      {"cancel on the ship's cell", true, 8, 8, DESTINATION_CANCELLED, false},
+      {"cancel elsewhere", true, 8, 6, DESTINATION_WAITING, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,7 +160,7 @@ TEST_F(OrdersTest, DestinationChoice) {
     else
       ClickAt(c.x, c.y);
     EXPECT_EQ(ChooseMoveDestination(data, carrier), c.result);
-    if (c.result == 1) {
+    if (c.result == DESTINATION_MOVE) {
       EXPECT_EQ(data.movement.destX, c.x);
       EXPECT_EQ(data.movement.destY, c.y);
     }
@@ -171,7 +173,7 @@ TEST_F(OrdersTest, DestinationChoice) {
   PointAt(8, 6);
   data.inputLatch = 1;
   data.inputCode = INPUT_CLICK;
-  EXPECT_EQ(ChooseMoveDestination(data, carrier), -1);
+  EXPECT_EQ(ChooseMoveDestination(data, carrier), DESTINATION_WAITING);
 }
 
 TEST_F(OrdersTest, ABattleshipMarksTheCruiserButNotTheCarrier) {
@@ -179,7 +181,7 @@ TEST_F(OrdersTest, ABattleshipMarksTheCruiserButNotTheCarrier) {
   Place(kAlliedCarrier, 8, 7);
   Place(kAlliedCruiser, 8, 9);
   int32_t target = -7;
-  EXPECT_EQ(Select(battleship, target), -1);
+  EXPECT_EQ(Select(battleship, target), TARGET_WAITING);
   EXPECT_EQ(Mark(8, 7), kAlliedCarrier + 1);
   EXPECT_EQ(Mark(8, 9), kAlliedCruiser + 1);
   EXPECT_EQ(Work(8, 8), 1);
@@ -189,10 +191,10 @@ TEST_F(OrdersTest, ABattleshipMarksTheCruiserButNotTheCarrier) {
 
   // A click on the carrier does nothing; one on the cruiser attacks it.
   ClickAt(8, 7);
-  EXPECT_EQ(Select(battleship, target), -1);
+  EXPECT_EQ(Select(battleship, target), TARGET_WAITING);
   EXPECT_EQ(target, kAlliedCarrier);  // the overlay follows the cursor
   ClickAt(8, 9);
-  EXPECT_EQ(Select(battleship, target), 1);
+  EXPECT_EQ(Select(battleship, target), TARGET_CHOSEN);
   EXPECT_EQ(target, kAlliedCruiser);
   EXPECT_EQ(data.orders.actionStep, ACTION_MARK);
 }
@@ -202,7 +204,7 @@ TEST_F(OrdersTest, APlayerBattleshipWithOnlyCarriersNextToItEndsItsOrderAtOnce) 
   Place(kAlliedCarrier, 8, 7);
   Place(kAlliedCarrier2, 7, 8);
   int32_t target = -7;
-  EXPECT_EQ(Select(battleship, target), 2);
+  EXPECT_EQ(Select(battleship, target), TARGET_NONE);
   EXPECT_EQ(data.orders.actionStep, ACTION_MARK);
   EXPECT_EQ(Work(8, 8), 0);  // no markers left on the board
   EXPECT_EQ(target, -7);
@@ -211,8 +213,8 @@ TEST_F(OrdersTest, APlayerBattleshipWithOnlyCarriersNextToItEndsItsOrderAtOnce) 
   SetUp();
   Unit& allied = Place(kAlliedBattleship, 8, 8);
   Place(kJapaneseCarrier, 8, 7);
-  EXPECT_EQ(Select(allied, target, 1, 0), -1);
-  EXPECT_EQ(Select(allied, target, 1, 0), 1);
+  EXPECT_EQ(Select(allied, target, 1, 0), TARGET_WAITING);
+  EXPECT_EQ(Select(allied, target, 1, 0), TARGET_CHOSEN);
   EXPECT_EQ(target, kJapaneseCarrier);
 }
 
@@ -221,17 +223,17 @@ TEST_F(OrdersTest, AttackReachByKind) {
     const char* what;
     int mover;
     int32_t enemyX, enemyY;
-    int32_t result;
+    TargetChoice result;
   } cases[] = {
-      {"cruiser, neighbour", kJapaneseCruiser, 8, 7, -1},
-      {"cruiser, diagonal", kJapaneseCruiser, 9, 9, 2},
-      {"cruiser, two in a line", kJapaneseCruiser, 8, 10, 2},
-      {"carrier, two in a line", kJapaneseCarrier, 10, 8, -1},
-      {"carrier, diagonal", kJapaneseCarrier, 7, 9, -1},
-      {"carrier, knight's move", kJapaneseCarrier, 9, 10, 2},
-      {"carrier, three in a line", kJapaneseCarrier, 8, 5, 2},
-      {"base, two in a line", kJapaneseBase, 8, 6, -1},
-      {"base, diagonal", kJapaneseBase, 9, 7, -1},
+      {"cruiser, neighbour", kJapaneseCruiser, 8, 7, TARGET_WAITING},
+      {"cruiser, diagonal", kJapaneseCruiser, 9, 9, TARGET_NONE},
+      {"cruiser, two in a line", kJapaneseCruiser, 8, 10, TARGET_NONE},
+      {"carrier, two in a line", kJapaneseCarrier, 10, 8, TARGET_WAITING},
+      {"carrier, diagonal", kJapaneseCarrier, 7, 9, TARGET_WAITING},
+      {"carrier, knight's move", kJapaneseCarrier, 9, 10, TARGET_NONE},
+      {"carrier, three in a line", kJapaneseCarrier, 8, 5, TARGET_NONE},
+      {"base, two in a line", kJapaneseBase, 8, 6, TARGET_WAITING},
+      {"base, diagonal", kJapaneseBase, 9, 7, TARGET_WAITING},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -240,18 +242,18 @@ TEST_F(OrdersTest, AttackReachByKind) {
     Place(kAlliedBase, c.enemyX, c.enemyY);
     int32_t target = -7;
     EXPECT_EQ(Select(mover, target), c.result);
-    EXPECT_EQ(Work(c.enemyX, c.enemyY), c.result == -1 ? kAlliedBase + 1 : 0);
-    EXPECT_EQ(Work(8, 8), c.result == -1 ? 1 : 0);
+    EXPECT_EQ(Work(c.enemyX, c.enemyY), c.result == TARGET_WAITING ? kAlliedBase + 1 : 0);
+    EXPECT_EQ(Work(8, 8), c.result == TARGET_WAITING ? 1 : 0);
   }
 }
 
 TEST_F(OrdersTest, AttackReachNearTheEdgeLooksOnlyAtTheGrid) {
   Unit& carrier = Place(kJapaneseCarrier, 1, 1);
   int32_t target = -7;
-  EXPECT_EQ(Select(carrier, target, 0, 0), 2);
+  EXPECT_EQ(Select(carrier, target, 0, 0), TARGET_NONE);
   Place(kAlliedCruiser, 1, 3);
-  EXPECT_EQ(Select(carrier, target, 0, 0), -1);
-  EXPECT_EQ(Select(carrier, target, 0, 0), 1);
+  EXPECT_EQ(Select(carrier, target, 0, 0), TARGET_WAITING);
+  EXPECT_EQ(Select(carrier, target, 0, 0), TARGET_CHOSEN);
   EXPECT_EQ(target, kAlliedCruiser);
 }
 
@@ -259,16 +261,16 @@ TEST_F(OrdersTest, ThePlayersChoiceEndsOnlyWithAnAttackOrACancel) {
   Unit& cruiser = Place(kJapaneseCruiser, 8, 8);
   Place(kAlliedCruiser, 9, 8);
   int32_t target = -7;
-  ASSERT_EQ(Select(cruiser, target), -1);
+  ASSERT_EQ(Select(cruiser, target), TARGET_WAITING);
   ClickAt(8, 8);  // the mover's own cell
-  EXPECT_EQ(Select(cruiser, target), -1);
+  EXPECT_EQ(Select(cruiser, target), TARGET_WAITING);
   EXPECT_EQ(target, kJapaneseCruiser);
   ClickAt(3, 3);  // an unmarked cell
-  EXPECT_EQ(Select(cruiser, target), -1);
+  EXPECT_EQ(Select(cruiser, target), TARGET_WAITING);
   EXPECT_EQ(target, -1);
   PointAt(9, 8);
   Cancel();
-  EXPECT_EQ(Select(cruiser, target), 2);
+  EXPECT_EQ(Select(cruiser, target), TARGET_NONE);
   EXPECT_EQ(data.orders.actionStep, ACTION_MARK);
 }
 
@@ -292,8 +294,8 @@ TEST_F(OrdersTest, TheComputerTakesTheWeakestEnemyInReach) {
     if (c.downHp) Place(kJapaneseCruiser2, 8, 9).hp = c.downHp;
     if (c.diagonalHp) Place(kJapaneseCarrier, 7, 7).hp = c.diagonalHp;
     int32_t target = -7;
-    ASSERT_EQ(Select(mover, target, 1, 0), -1);
-    EXPECT_EQ(Select(mover, target, 1, 0), 1);
+    ASSERT_EQ(Select(mover, target, 1, 0), TARGET_WAITING);
+    EXPECT_EQ(Select(mover, target, 1, 0), TARGET_CHOSEN);
     EXPECT_EQ(target, FindUnitAt(data, c.x, c.y));
     EXPECT_EQ(data.cursorX, c.x);
     EXPECT_EQ(data.cursorY, c.y);
@@ -311,19 +313,19 @@ TEST_F(OrdersTest, DuringPeaceTalksOnlyRebelsAndTheirEnemiesAreTargets) {
   Place(kJapaneseCarrier, 9, 9);  // a loyal ship next to the rebel
 
   int32_t target = -7;
-  EXPECT_EQ(Select(loyal, target), -1);
+  EXPECT_EQ(Select(loyal, target), TARGET_WAITING);
   EXPECT_EQ(Mark(8, 9), kJapaneseCruiser2 + 1);
   EXPECT_EQ(Mark(8, 7), 0);  // no fighting the Allied side
 
   // The rebel (the computer, side 0) fights the Allied side only.
   AbandonOrders(data);
-  EXPECT_EQ(Select(rebel, target, 0, 0), 2);
+  EXPECT_EQ(Select(rebel, target, 0, 0), TARGET_NONE);
   Place(kAlliedCruiser2, 7, 9);
-  EXPECT_EQ(Select(rebel, target, 0, 0), -1);
+  EXPECT_EQ(Select(rebel, target, 0, 0), TARGET_WAITING);
   EXPECT_EQ(Mark(7, 9), kAlliedCruiser2 + 1);
   EXPECT_EQ(Mark(8, 8), 0);
   EXPECT_EQ(Mark(9, 9), 0);
-  EXPECT_EQ(Select(rebel, target, 0, 0), 1);
+  EXPECT_EQ(Select(rebel, target, 0, 0), TARGET_CHOSEN);
   EXPECT_EQ(target, kAlliedCruiser2);
 }
 
@@ -332,13 +334,13 @@ TEST_F(OrdersTest, AnAbandonedOrderLeavesTheNextOneAtItsFirstStep) {
   Unit& cruiser = Place(kJapaneseCruiser, 8, 8);
   Place(kAlliedCruiser2, 9, 8);
   int32_t target = -7;
-  ASSERT_EQ(Select(cruiser, target), -1);
+  ASSERT_EQ(Select(cruiser, target), TARGET_WAITING);
   AbandonOrders(data);
 
   // The computer's first attack check marks afresh: its own enemies, not the
   // player's marks (one of which, its own side's, stands next to it).
   Unit& allied = Place(kAlliedCruiser, 10, 8);
-  EXPECT_EQ(Select(allied, target, 1, 0), 2);
+  EXPECT_EQ(Select(allied, target, 1, 0), TARGET_NONE);
   EXPECT_EQ(target, -7);
 
   // A move left half-way: the next move, of another unit, starts with its path.
@@ -354,7 +356,7 @@ TEST_F(OrdersTest, AnAbandonedOrderLeavesTheNextOneAtItsFirstStep) {
   allied.movement = 4;
   StartMove(allied, 10, 10);
   int ticks = 1;
-  while (MoveUnit(data, allied) != 1 && ticks < 100) ++ticks;
+  while (MoveUnit(data, allied) != FINISHED && ticks < 100) ++ticks;
   EXPECT_EQ(ticks, 2 + 3);
   EXPECT_EQ(allied.x, 10);
   EXPECT_EQ(allied.y, 10);
@@ -365,7 +367,7 @@ TEST_F(OrdersTest, AChoiceLeftOverWithoutMarksChoosesNothing) {
   Unit& allied = Place(kAlliedCruiser, 3, 3);
   data.orders.actionStep = ACTION_CHOOSE;
   int32_t target = -7;
-  EXPECT_EQ(Select(allied, target, 1, 0), 2);
+  EXPECT_EQ(Select(allied, target, 1, 0), TARGET_NONE);
   EXPECT_EQ(target, -7);
   EXPECT_EQ(data.orders.actionStep, ACTION_MARK);
 }

@@ -30,7 +30,7 @@ struct Start {
 };
 
 bool IsOwnShipOnBoard(const game::Unit& u) {
-  return u.x >= 2 && u.x <= 14 && u.y >= 1 && u.y <= 15 && (u.control & 0xFF) == game::CONTROL_PLAYER &&
+  return u.x >= 2 && u.x <= 14 && u.y >= 1 && u.y <= 15 && game::IsReadyToAct(u.control, game::CONTROL_PLAYER) &&
          game::IsShipKind(u.kind);
 }
 

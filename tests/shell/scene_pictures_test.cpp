@@ -189,7 +189,7 @@ TEST_F(ScenePictures, AClickOnEachCellAsDrawnInTheOverviewPicksTheUnitThere) {
         data.inputLatch = 0;
         data.inputCode = game::INPUT_CLICK;
         int32_t picked = -1;
-        EXPECT_EQ(game::PickUnitAtCursor(data, picked), 1) << cells[i].first << "," << cells[i].second;
+        EXPECT_EQ(game::PickUnitAtCursor(data, picked), game::PICK_CLICKED) << cells[i].first << "," << cells[i].second;
         EXPECT_EQ(picked, static_cast<int32_t>(i)) << cells[i].first << "," << cells[i].second;
         game::FillGrid(data.workGrid, 0);  // no range markers in the next pictures
       }

@@ -7,7 +7,7 @@ namespace testing_support {
 int32_t ScriptedHost::ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,
                                   game::MessageOwner owner) {
   bool question = buttons == game::MessageButtons::YesNo;
-  int32_t answer = 1;
+  int32_t answer = game::ANSWER_YES;
   if (question) {
     answer = defaultAnswer;
     if (!answers.empty()) {
@@ -17,7 +17,7 @@ int32_t ScriptedHost::ShowMessage(const char* text, const char* caption, game::M
   }
   std::string line = std::string(question ? "question " : "message ") +
                      (owner == game::MessageOwner::MainWindow ? "owned|" : "|") + caption + "|" + text;
-  if (question) line += answer == 1 ? "|yes" : "|no";
+  if (question) line += answer == game::ANSWER_YES ? "|yes" : "|no";
   log.push_back(line);
   messages.emplace_back(text);
   return answer;

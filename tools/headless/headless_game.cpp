@@ -64,7 +64,7 @@ bool HeadlessGame::Step() {
   if (data.gameState == options_.rules->stateEnded) {
     end_ = GameEnd::Verdict;
     over_ = true;
-  } else if (data.gameState == options_.rules->stateCpuStep && CheckVictory(data) != -1) {
+  } else if (data.gameState == options_.rules->stateCpuStep && CheckVictory(data) != GAME_GOES_ON) {
     // The computer's step waits for a side to have units again, which
     // nothing can bring about.
     end_ = GameEnd::Stalled;

@@ -17,10 +17,10 @@ int32_t HeadlessHost::ShowMessage(const char* text, const char* caption, game::M
   std::string line = Utf8FromCp932(caption) + ": " + Utf8FromCp932(text);
   if (buttons != game::MessageButtons::YesNo) {
     Write("message " + line);
-    return 1;
+    return game::ANSWER_YES;
   }
   const int32_t answer = player_.Answer();
-  Write("question " + line + (answer == 1 ? " -> yes" : " -> no"));
+  Write("question " + line + (answer == game::ANSWER_YES ? " -> yes" : " -> no"));
   return answer;
 }
 

@@ -25,7 +25,7 @@ bool OnBoard(const Unit& unit) { return unit.x >= 0 && unit.x < game::BOARD_SIZE
 
 // A unit the player may order now: his, not yet acted, in play and on the board.
 bool ReadyToOrder(const Unit& unit) {
-  return (unit.control & 0xFF) == game::CONTROL_PLAYER && unit.status != game::STATUS_OFF && OnBoard(unit);
+  return game::IsReadyToAct(unit.control, game::CONTROL_PLAYER) && unit.status != game::STATUS_OFF && OnBoard(unit);
 }
 
 // The units the player hunts: the Allies, or the rebels while the talks are on.
@@ -118,7 +118,7 @@ void HeadlessPlayer::ChooseUnit(GameData& data) {
   std::vector<int32_t> ready;
   for (int32_t i = 0; i < data.edition->unitCount; ++i)
     if (ReadyToOrder(data.units[i])) ready.push_back(i);
-  if (ready.empty() || game::CheckVictory(data) != -1 || Chance(options_.endPhasePercent)) {
+  if (ready.empty() || game::CheckVictory(data) != game::GAME_GOES_ON || Chance(options_.endPhasePercent)) {
     rules_.endPhase(data);
     return;
   }

@@ -93,9 +93,9 @@ int main(int argc, char** argv) {
         return 2;
       }
     } else if (arg == "--answers") {
-      for (char c : value) options.player.answers.push_back(c == 'y' ? 1 : 0);
+      for (char c : value) options.player.answers.push_back(c == 'y' ? game::ANSWER_YES : game::ANSWER_NO);
     } else if (arg == "--default-answer") {
-      options.player.defaultAnswer = value == "yes" ? 1 : value == "no" ? 0 : -1;
+      options.player.defaultAnswer = value == "yes" ? game::ANSWER_YES : value == "no" ? game::ANSWER_NO : -1;
     } else if (arg == "--max-ticks") {
       options.maxTicks = std::stoll(value);
     } else if (arg == "--games") {

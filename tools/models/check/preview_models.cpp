@@ -144,7 +144,8 @@ std::vector<PlacedModel> PlayBoard(float markerPitch) {
   placed.push_back(At(scene::MESH_WORLD, 0, 0, 0));
   for (const game::OrderOfBattleRow& row : game::ORDER_OF_BATTLE)
     if (row.kind == game::KIND_BASE)
-      placed.push_back(OnCell(row.side == 0 ? scene::MESH_J_BASE : scene::MESH_A_BASE, row.x, row.y, row.side * 2));
+      placed.push_back(
+          OnCell(row.side == game::SIDE_JAPAN ? scene::MESH_J_BASE : scene::MESH_A_BASE, row.x, row.y, row.side * 2));
   // Japanese groups facing 0, Allied groups facing 2; one of each that has acted.
   placed.push_back(OnCell(scene::MESH_J_LANDSHIP, 7, 3, 0));
   placed.push_back(OnCell(scene::MESH_J_CARRIER, 9, 3, 0));
