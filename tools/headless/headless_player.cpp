@@ -44,9 +44,13 @@ int32_t DistanceToQuarry(const GameData& data, Cell cell) {
 
 }  // namespace
 
-void ClickCell(GameData& data, int32_t x, int32_t y) {
+void PointAtCell(GameData& data, int32_t x, int32_t y) {
   data.mouseX = (16 - x) * 50 + 25;
   data.mouseY = (y + 2) * 37 + 18;
+}
+
+void ClickCell(GameData& data, int32_t x, int32_t y) {
+  PointAtCell(data, x, y);
   data.inputCode = game::INPUT_CLICK;
   data.inputLatch = 0;
 }

@@ -65,7 +65,9 @@ class HeadlessPlayer {
 // "click 8 9; end-phase; reconnaissance" into actions; false on a word it does not know.
 bool ParseScript(const std::string& text, std::deque<PlayerAction>& script);
 
-// The mouse position over a board cell, as the shell's mouse handler stores it.
+// The mouse over the middle of a board cell, as the shell's mouse handler stores it.
+void PointAtCell(game::GameData& data, int32_t x, int32_t y);
+// The same with a left click there.
 void ClickCell(game::GameData& data, int32_t x, int32_t y);
 
 }  // namespace headless

@@ -32,10 +32,10 @@ const PlayedEdition FIRST_EDITION_PLAY = {
     "kaelmoor", &headless::FIRST_EDITION_RULES, TickV1, &shell::FIRST_EDITION_SHELL, first_edition::STATE_SELECT_UNIT,
     first_edition::STATE_BATTLE, resources::CMD_SAVE_V1, resources::CMD_LOAD_V1, "Pelloran.dat"};
 
-TurnPlayer::TurnPlayer(shell::GameFrame& frame, const PlayedEdition& edition)
+TurnPlayer::TurnPlayer(shell::GameFrame& frame, const PlayedEdition& edition, FleetHand organise)
     : choices_(headless::PlayerOptions{}, *edition.rules) {
   poll_.setInterval(10);
-  QObject::connect(&poll_, &QTimer::timeout, [this, &frame] {
+  QObject::connect(&poll_, &QTimer::timeout, [this, &frame, organise = std::move(organise)] {
     if (auto* movie = FindWindow<shell::MovieDialog>(); movie != nullptr && movie->isActiveWindow()) {
       movie->close();
     } else if (auto* box = FindWindow<QMessageBox>(); Ready(box)) {
@@ -43,7 +43,9 @@ TurnPlayer::TurnPlayer(shell::GameFrame& frame, const PlayedEdition& edition)
     } else if (auto* message = FindWindow<shell::MessageDialog>(); Ready(message)) {
       Answered(message)->Button(1003)->click();
     } else if (auto* fleet = FindWindow<shell::FleetDialog>(); Ready(fleet)) {
-      Answered(fleet)->Button(shell::FLEET_DONE)->click();
+      Answered(fleet);
+      if (organise) organise(*fleet);
+      fleet->Button(shell::FLEET_DONE)->click();
     } else if (frame.WindowActive()) {
       choices_.BeforeTick(frame.Data());
     }

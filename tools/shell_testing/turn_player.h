@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "edition_rules.h"
 #include "headless_player.h"
+#include "shell/fleet_dialog.h"
 #include "shell/game_frame.h"
 #include "shell/shell_edition.h"
 
@@ -33,11 +35,15 @@ struct PlayedEdition {
 extern const PlayedEdition CAMPAIGN_PLAY;
 extern const PlayedEdition FIRST_EDITION_PLAY;
 
+// What the player does in a fleet dialog before closing it with
+// "支援チット入力完了" (by default nothing).
+using FleetHand = std::function<void(shell::FleetDialog&)>;
+
 // The player: answers whatever window the game opened once it is active, and
 // chooses whenever the game waits for the player's choice; for as long as it lives.
 class TurnPlayer {
  public:
-  TurnPlayer(shell::GameFrame& frame, const PlayedEdition& edition);
+  TurnPlayer(shell::GameFrame& frame, const PlayedEdition& edition, FleetHand organise = {});
   // How many messages, dialogs and films it answered so far.
   int Answered() const { return answered_; }
 
