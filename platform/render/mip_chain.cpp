@@ -27,4 +27,13 @@ image::Image HalvePicture(const image::Image& picture) {
   return half;
 }
 
+int32_t MipLevelCount(int32_t width, int32_t height, uint32_t mipLevels) {
+  int32_t levels = 1;
+  for (; (width > 1 || height > 1) && (mipLevels == 0 || static_cast<uint32_t>(levels) < mipLevels); ++levels) {
+    width = std::max(1, width / 2);
+    height = std::max(1, height / 2);
+  }
+  return levels;
+}
+
 }  // namespace platform::render
