@@ -6,6 +6,7 @@
 #include "camera.h"
 #include "game/cp932_literal.h"
 #include "game/format_text.h"
+#include "platform/files/game_path.h"
 #include "platform/image/image_file.h"
 #include "platform/model/x_file.h"
 #include "platform/render/d3dx_math.h"
@@ -57,10 +58,13 @@ int32_t SceneRenderer::LoadTexture(TextureId& texture, std::string_view file, in
 }
 
 TextureId SceneRenderer::TextureFromFile(std::string_view file, int32_t width, int32_t height, uint32_t colourKey,
-                                         uint32_t mipLevels, Device& device) const {
-  std::optional<platform::image::Image> image =
-      platform::image::LoadTextureFile(file, width, height, colourKey, nullptr, folder_);
-  return image ? device.CreateTexture(*image, mipLevels) : 0;
+                                         uint32_t mipLevels, Device& device) {
+  const TextureLoad load{platform::ResolveGamePath(file, folder_).lexically_normal(), width, height, colourKey, mipLevels};
+  return textureCache_.Get(load, [&]() -> TextureId {
+    std::optional<platform::image::Image> image =
+        platform::image::LoadTextureFile(file, width, height, colourKey, nullptr, folder_);
+    return image ? device.CreateTexture(*image, mipLevels) : 0;
+  });
 }
 
 int32_t SceneRenderer::LoadMesh(std::string_view file, MeshEntry& entry, Device& device) {
@@ -116,16 +120,13 @@ int32_t SceneRenderer::CreateHudFont(Device& device) {
 }
 
 void SceneRenderer::ReleaseAll(Device& device) {
+  // A texture that several materials share is released at the first of them.
   for (MeshEntry& entry : meshTable_) {
-    for (TextureId texture : entry.textures)
-      if (texture != 0) device.ReleaseTexture(texture);
+    for (TextureId& texture : entry.textures) textureCache_.Release(device, texture);
     if (entry.mesh != 0) device.ReleaseMesh(entry.mesh);
     entry = MeshEntry{};
   }
-  for (TextureId& texture : textures_) {
-    if (texture != 0) device.ReleaseTexture(texture);
-    texture = 0;
-  }
+  for (TextureId& texture : textures_) textureCache_.Release(device, texture);
   if (hudFont_ != 0) device.ReleaseFont(hudFont_);
   hudFont_ = 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/render/device.h"
 #include "render_edition.h"
 #include "scene_messages.h"
+#include "texture_cache.h"
 
 namespace scene {
 
@@ -76,16 +77,18 @@ class SceneRenderer {
 
  private:
   void ShowMessage(std::string_view text, MessageIcon icon);
-  // A texture from a file with at most mipLevels levels (0: the whole chain); 0 when it does not load.
+  // A texture from a file with at most mipLevels levels (0: the whole chain),
+  // made once for each file and way of loading it; 0 when it does not load.
   platform::render::TextureId TextureFromFile(std::string_view file, int32_t width, int32_t height,
                                               uint32_t colourKey, uint32_t mipLevels,
-                                              platform::render::Device& device) const;
+                                              platform::render::Device& device);
 
   const RenderEdition& edition_;
   SceneMessages& messages_;
   std::filesystem::path folder_;
   std::vector<MeshEntry> meshTable_;
   std::vector<platform::render::TextureId> textures_;
+  TextureCache textureCache_;
   platform::render::FontId hudFont_ = 0;
 };
 

@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program="${1:-kaelmoor4}"
 bash tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
+bash tools/build.sh
 folder="build/game/$program"
 if [ ! -x "$folder/$program" ]; then
   echo "$program is not a program of this tree: kaelmoor4 (the campaign edition) or kaelmoor (the first edition)." >&2

@@ -26,8 +26,7 @@ step() { echo "== $1 (at $(((SECONDS - started) / 60))m$(((SECONDS - started) % 
 run_tests() { bash tools/virtual_display.sh ctest --test-dir "$@" --output-on-failure --timeout 600 -j "$jobs"; }
 
 step "build"
-cmake -S . -B build -G Ninja -DKAELMOOR_WERROR=ON
-cmake --build build -j "$jobs"
+bash tools/build.sh
 step "tests"
 run_tests build
 step "soak"

@@ -103,19 +103,21 @@ class GlDevice final : public Device {
     gl_.glGenTextures(1, &texture);
     gl_.glBindTexture(GL_TEXTURE_2D, texture);
     gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    // The mipmap chain, made here: the renderer's own would draw each level.
-    gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.rgba.data());
-    GLint level = 0;
-    for (image::Image picture = image;
-         (picture.width > 1 || picture.height > 1) && (mipLevels == 0 || static_cast<uint32_t>(level) + 1 < mipLevels);) {
-      picture = HalvePicture(picture);
-      gl_.glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, picture.rgba.data());
-    }
-    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+    // The chain's levels and filters are set before the first upload: the
+    // renderer then lays out the whole chain at once, instead of keeping the
+    // levels apart until the texture is first drawn and then copying them.
+    const int32_t levels = MipLevelCount(image.width, image.height, mipLevels);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // The mipmap chain, made here: the renderer's own would draw each level.
+    Upload(0, image);
+    image::Image picture;
+    for (int32_t level = 1; level < levels; ++level) {
+      picture = HalvePicture(level == 1 ? image : picture);
+      Upload(level, picture);
+    }
     sent_.ForgetTexture();
     const TextureId id = nextHandle_++;
     textures_.emplace(id, GlTexture{texture, HasTranslucentTexel(image)});
@@ -280,6 +282,11 @@ class GlDevice final : public Device {
   }
 
  private:
+  void Upload(GLint level, const image::Image& picture) {
+    gl_.glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.rgba.data());
+  }
+
   void Attribute(GLuint place, GLint size, GLenum type, GLboolean normalised, GLsizei stride, size_t offset) {
     gl_.glEnableVertexAttribArray(place);
     gl_.glVertexAttribPointer(place, size, type, normalised, stride, reinterpret_cast<const void*>(offset));

@@ -9,4 +9,8 @@ namespace platform::render {
 
 image::Image HalvePicture(const image::Image& picture);
 
+// The levels of a width × height texture's chain: halving down to 1 × 1,
+// at most mipLevels of them (0: the whole chain).
+int32_t MipLevelCount(int32_t width, int32_t height, uint32_t mipLevels);
+
 }  // namespace platform::render

@@ -6,6 +6,7 @@ namespace {
 
 using platform::image::Image;
 using platform::render::HalvePicture;
+using platform::render::MipLevelCount;
 
 TEST(MipChain, EachTexelIsTheRoundedMeanOfTheFourItCovers) {
   // 4 × 2: two blocks of 2 × 2.
@@ -29,6 +30,21 @@ TEST(MipChain, OddAndThinPicturesRepeatTheirLastTexelsDownToOne) {
   const Image one = HalvePicture(half);
   EXPECT_EQ(one.width, 1);
   EXPECT_EQ(one.rgba, half.rgba);
+}
+
+TEST(MipChain, TheLevelsDownToOneTexelOrToTheLoadersLimit) {
+  struct Case {
+    int32_t width, height;
+    uint32_t mipLevels;
+    int32_t levels;
+  };
+  const Case cases[] = {
+      {1024, 768, 0, 11},  // the longer side sets the chain
+      {3, 1, 0, 2},       {1, 1, 0, 1},   {1, 1, 4, 1},  // a chain never goes below one texel
+      {512, 512, 3, 3},   {64, 64, 1, 1},  // at most the levels asked for
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MipLevelCount(c.width, c.height, c.mipLevels), c.levels) << c.width << " x " << c.height << ", " << c.mipLevels;
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ inline std::string XFileText(const std::vector<TestMaterial>& materials) {
     const std::string z = std::to_string(i);
     x += " 0;0;" + z + ";, 0;1;" + z + ";, 1;0;" + z + (i + 1 == n ? ";;\n" : ";,\n");
   }
-  x += " " + std::to_string(n) + ";\n";
+  x.append(" ").append(std::to_string(n)).append(";\n");
   for (std::size_t i = 0; i < n; ++i)
     x += " 3;" + std::to_string(3 * i) + "," + std::to_string(3 * i + 1) + "," + std::to_string(3 * i + 2) +
          (i + 1 == n ? ";;\n" : ";,\n");

@@ -31,6 +31,20 @@ class SceneLoadingTest : public testing::Test {
 
   void SetUp() override { std::filesystem::create_directories(game); }
 
+  static std::string ModelFileOf(int32_t mesh) {
+    for (const ModelFile& model : CAMPAIGN_MODEL_FILES)
+      if (model.mesh == mesh) return model.file;
+    return {};
+  }
+
+  // The handles of the calls of one kind so far, in order.
+  std::vector<uint32_t> Calls(CallKind kind) const {
+    std::vector<uint32_t> ids;
+    for (const auto& call : device.Calls())
+      if (call.kind == kind) ids.push_back(call.id);
+    return ids;
+  }
+
   // The mesh numbers of the models created so far, in order of creation.
   std::vector<int32_t> CreatedMeshes() const {
     std::vector<int32_t> meshes;
@@ -96,6 +110,36 @@ TEST_F(SceneLoadingTest, ReleaseAllFreesEverythingOnceAndAgainNothing) {
   device.ForgetCalls();
   renderer.ReleaseAll(device);
   EXPECT_TRUE(device.Calls().empty());
+}
+
+TEST_F(SceneLoadingTest, APictureThatManyModelsNameIsOneTextureReleasedOnce) {
+  WriteCampaignFiles(game);
+  WriteGameFile(game, "data\\Units.bmp", BmpBytes(0x112233));
+  // The cursor, loaded before the ships, and the ships name one picture, one of them in other letters.
+  const std::vector<int32_t> sharing{MESH_CURSOR, MESH_J_LANDSHIP, MESH_A_LANDSHIP, MESH_J_BASE, MESH_A_BASE};
+  for (int32_t mesh : sharing)
+    WriteGameFile(game, ModelFileOf(mesh),
+                  XFileText({{MeshRed(mesh), 0.5f, 0.25f, 1, ""},
+                             {1, 1, 1, 1, mesh == MESH_J_BASE ? "DATA\\units.BMP" : "data\\Units.bmp"}}));
+  ASSERT_EQ(renderer.LoadModels(device), SCENE_OK);
+  EXPECT_TRUE(messages.shown.empty());
+
+  const platform::render::TextureId units = renderer.Mesh(MESH_CURSOR).textures[1];
+  ASSERT_NE(units, 0u);
+  for (int32_t mesh : sharing) EXPECT_EQ(renderer.Mesh(mesh).textures[1], units) << mesh;
+  EXPECT_EQ(device.Texture(units)->rgba[0], 0x11);
+  EXPECT_EQ(device.MipLevels(units), 0u);
+  // The chart, the ships' picture and the three effect textures.
+  EXPECT_EQ(Calls(CallKind::CreateTexture).size(), 5u);
+
+  // Each texture released once, where the release order first meets it:
+  // the board's chart, the ships' picture at the first ship, the effects'.
+  const std::vector<uint32_t> releaseOrder{renderer.Mesh(MESH_BOARD).textures[1], units, renderer.Texture(0),
+                                           renderer.Texture(1), renderer.Texture(2)};
+  device.ForgetCalls();
+  renderer.ReleaseAll(device);
+  EXPECT_EQ(Calls(CallKind::ReleaseTexture), releaseOrder);
+  EXPECT_EQ(device.LiveResources(), 0u);
 }
 
 TEST_F(SceneLoadingTest, AModelOnlyOneFolderUpLoadsWithoutAMessage) {

@@ -86,7 +86,7 @@ TEST_F(ScenarioReader, ReadsGroupsShipsAndEntriesWithEveryFieldBounded) {
   const shell::ScenarioGroup& g8 = tables.groups[8];
   EXPECT_EQ(g8.side, 1);
   EXPECT_EQ(Text(g8.name2), Repeat(A, 19));       // 38 bytes: a 20th character would not fit
-  EXPECT_EQ(Text(g8.name), "b" + Repeat(A, 19));  // 39 bytes
+  EXPECT_EQ(Text(g8.name), std::string("b").append(Repeat(A, 19)));  // 39 bytes
   EXPECT_EQ((std::pair{g8.x, g8.y}), (std::pair{-3, INT_MAX}));
   EXPECT_EQ(tables.groups[1].placed, 0);
 

@@ -9,7 +9,8 @@ HeadlessHost::HeadlessHost(game::GameData& data, HeadlessPlayer& player, SceneHo
     : data_(data), player_(player), scene_(std::move(scene)) {}
 
 void HeadlessHost::Write(std::string line) {
-  log_.push_back("t" + std::to_string(data_.turn) + "p" + std::to_string(data_.phase) + " " + line);
+  log_.push_back(std::string("t").append(std::to_string(data_.turn)).append("p").append(std::to_string(data_.phase))
+                     .append(" ").append(line));
 }
 
 int32_t HeadlessHost::ShowMessage(const char* text, const char* caption, game::MessageButtons buttons,

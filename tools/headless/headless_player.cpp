@@ -197,9 +197,9 @@ std::string HeadlessPlayer::OrganiseFleet(GameData& data) {
     for (int32_t ship = 0; ship < static_cast<int32_t>(fleet.OperationList().size()); ++ship)
       if (fleet.GiveChit(ship, chit)) break;
   std::string chosen = "ships:";
-  for (const std::string& name : fleet.OperationList()) chosen += " " + Utf8FromCp932(name);
+  for (const std::string& name : fleet.OperationList()) chosen.append(" ").append(Utf8FromCp932(name));
   chosen += " | chits left:";
-  for (const std::string& title : fleet.ChitList()) chosen += " " + Utf8FromCp932(title);
+  for (const std::string& title : fleet.ChitList()) chosen.append(" ").append(Utf8FromCp932(title));
   fleet.Finish();
   return chosen;
 }
