@@ -1,7 +1,9 @@
 #include "scene_renderer.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "camera.h"
 #include "game/cp932_literal.h"
@@ -24,6 +26,10 @@ namespace {
 
 // The original built the second path in a buffer of 260 characters.
 constexpr std::size_t PATH_BUFFER = 260;
+
+// The start-up's pictures decode on up to this many threads: the five boards
+// and the chart are most of the work.
+constexpr unsigned PREFETCH_THREADS = 4;
 
 // "..\" + name, cut to what the path buffer holds.
 std::string OneFolderUp(std::string_view name) {
@@ -53,26 +59,38 @@ void SceneRenderer::ShowMessage(std::string_view text, MessageIcon icon) {
 int32_t SceneRenderer::LoadTexture(TextureId& texture, std::string_view file, int32_t width, int32_t height,
                                    uint32_t colourKey, Device& device) {
   // One mip level, as the original loaded the effects' pictures.
-  texture = TextureFromFile(file, width, height, colourKey, 1, device);
+  texture = TextureFromFile(file, width, height, colourKey, 1, device, nullptr);
   return texture != 0 ? SCENE_OK : SCENE_FAIL;
 }
 
+TextureLoad SceneRenderer::LoadOf(std::string_view file, int32_t width, int32_t height, uint32_t colourKey,
+                                  uint32_t mipLevels) const {
+  return {platform::ResolveGamePath(file, folder_).lexically_normal(), width, height, colourKey, mipLevels};
+}
+
 TextureId SceneRenderer::TextureFromFile(std::string_view file, int32_t width, int32_t height, uint32_t colourKey,
-                                         uint32_t mipLevels, Device& device) {
-  const TextureLoad load{platform::ResolveGamePath(file, folder_).lexically_normal(), width, height, colourKey, mipLevels};
+                                         uint32_t mipLevels, Device& device, PicturePrefetch* ahead) {
+  const TextureLoad load = LoadOf(file, width, height, colourKey, mipLevels);
   return textureCache_.Get(load, [&]() -> TextureId {
-    std::optional<platform::image::Image> image =
-        platform::image::LoadTextureFile(file, width, height, colourKey, nullptr, folder_);
-    return image ? device.CreateTexture(*image, mipLevels) : 0;
+    std::optional<std::optional<platform::image::Image>> decoded;
+    if (ahead) decoded = ahead->Take(load);
+    if (!decoded) decoded = platform::image::LoadTextureFile(file, width, height, colourKey, nullptr, folder_);
+    return *decoded ? device.CreateTexture(**decoded, mipLevels) : 0;
   });
 }
 
+std::optional<platform::model::MeshData> SceneRenderer::ReadModel(std::string_view file) const {
+  std::optional<platform::model::MeshData> data = platform::model::LoadXFile(file, nullptr, folder_);
+  if (!data) data = platform::model::LoadXFile(OneFolderUp(file), nullptr, folder_);
+  return data;
+}
+
 int32_t SceneRenderer::LoadMesh(std::string_view file, MeshEntry& entry, Device& device) {
-  const auto load = [&](std::string_view path) -> std::optional<platform::model::MeshData> {
-    return platform::model::LoadXFile(path, nullptr, folder_);
-  };
-  std::optional<platform::model::MeshData> data = load(file);
-  if (!data) data = load(OneFolderUp(file));
+  return LoadMeshData(file, ReadModel(file), entry, device, nullptr);
+}
+
+int32_t SceneRenderer::LoadMeshData(std::string_view file, std::optional<platform::model::MeshData> data,
+                                    MeshEntry& entry, Device& device, PicturePrefetch* ahead) {
   if (data) entry.mesh = device.CreateMesh(*data);
   if (entry.mesh == 0) {
     ShowMessage(game::FormatText("Xファイル『%s』が見つかりませんでした。"_sj, std::string(file).c_str()),
@@ -89,8 +107,9 @@ int32_t SceneRenderer::LoadMesh(std::string_view file, MeshEntry& entry, Device&
     if (material.textureFile.empty()) continue;
     // Named as stored in the model, relative to the current folder (not to the
     // model's), with the whole mipmap chain as the original's plain loader made it.
-    entry.textures[i] = TextureFromFile(material.textureFile, 0, 0, 0, 0, device);
-    if (entry.textures[i] == 0) entry.textures[i] = TextureFromFile(OneFolderUp(material.textureFile), 0, 0, 0, 0, device);
+    entry.textures[i] = TextureFromFile(material.textureFile, 0, 0, 0, 0, device, ahead);
+    if (entry.textures[i] == 0)
+      entry.textures[i] = TextureFromFile(OneFolderUp(material.textureFile), 0, 0, 0, 0, device, ahead);
     if (entry.textures[i] != 0) continue;
     ShowMessage(game::FormatText("Xファイル『%s』で指定されたテクスチャマップファイル『%s』が見つかりませんでした。"_sj,
                                  std::string(file).c_str(), material.textureFile.c_str()),
@@ -100,14 +119,49 @@ int32_t SceneRenderer::LoadMesh(std::string_view file, MeshEntry& entry, Device&
   return SCENE_OK;
 }
 
+std::vector<PictureCandidates> SceneRenderer::PicturesOf(
+    const std::vector<std::optional<platform::model::MeshData>>& models) const {
+  // As LoadMeshData and LoadModels ask for them: each model's textures in
+  // turn, each one then one folder up, then the edition's textures.
+  std::vector<PictureCandidates> pictures;
+  for (const std::optional<platform::model::MeshData>& model : models) {
+    if (!model) continue;
+    for (const platform::model::MeshMaterial& material : model->materials) {
+      if (material.textureFile.empty()) continue;
+      const std::string up = OneFolderUp(material.textureFile);
+      pictures.push_back({{LoadOf(material.textureFile, 0, 0, 0, 0), material.textureFile}, {LoadOf(up, 0, 0, 0, 0), up}});
+    }
+  }
+  for (const TextureFile& texture : edition_.textures)
+    pictures.push_back({{LoadOf(texture.file, texture.width, texture.height, texture.colourKey, 1), texture.file}});
+  return pictures;
+}
+
 int32_t SceneRenderer::LoadModels(Device& device) {
-  for (const ModelFile& model : edition_.models)
-    if (LoadMesh(model.file, meshTable_.at(static_cast<std::size_t>(model.mesh)), device) != SCENE_OK)
+  // The models are read first, so that their pictures and the edition's are
+  // decoded side by side while the loading below uploads them in its order.
+  std::vector<std::optional<platform::model::MeshData>> models;
+  models.reserve(edition_.models.size());
+  for (const ModelFile& model : edition_.models) models.push_back(ReadModel(model.file));
+  PicturePrefetch ahead(
+      PicturesOf(models),
+      [this](const PictureRequest& picture) {
+        return platform::image::LoadTextureFile(picture.gamePath, picture.load.width, picture.load.height,
+                                                picture.load.colourKey, nullptr, folder_);
+      },
+      std::clamp(std::thread::hardware_concurrency(), 1u, PREFETCH_THREADS));
+
+  for (std::size_t i = 0; i < edition_.models.size(); ++i) {
+    const ModelFile& model = edition_.models[i];
+    if (LoadMeshData(model.file, std::move(models[i]), meshTable_.at(static_cast<std::size_t>(model.mesh)), device,
+                     &ahead) != SCENE_OK)
       return SCENE_FAIL;
-  // A texture that does not load leaves its effects drawing with no texture.
+  }
+  // A texture that does not load leaves its effects drawing with no texture
+  // (one mip level, as LoadTexture).
   for (std::size_t i = 0; i < edition_.textures.size(); ++i) {
     const TextureFile& texture = edition_.textures[i];
-    LoadTexture(textures_[i], texture.file, texture.width, texture.height, texture.colourKey, device);
+    textures_[i] = TextureFromFile(texture.file, texture.width, texture.height, texture.colourKey, 1, device, &ahead);
   }
   return SCENE_OK;
 }

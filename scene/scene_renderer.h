@@ -9,11 +9,14 @@
 // folder up ("..\" + name).
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "frame.h"
+#include "picture_prefetch.h"
 #include "placed_model.h"
+#include "platform/model/x_file.h"
 #include "platform/render/device.h"
 #include "render_edition.h"
 #include "scene_messages.h"
@@ -77,11 +80,22 @@ class SceneRenderer {
 
  private:
   void ShowMessage(std::string_view text, MessageIcon icon);
+  // The cache's key of a texture file loaded that way.
+  TextureLoad LoadOf(std::string_view file, int32_t width, int32_t height, uint32_t colourKey,
+                     uint32_t mipLevels) const;
   // A texture from a file with at most mipLevels levels (0: the whole chain),
-  // made once for each file and way of loading it; 0 when it does not load.
+  // made once for each file and way of loading it, from the picture decoded
+  // ahead when there is one; 0 when it does not load.
   platform::render::TextureId TextureFromFile(std::string_view file, int32_t width, int32_t height,
                                               uint32_t colourKey, uint32_t mipLevels,
-                                              platform::render::Device& device);
+                                              platform::render::Device& device, PicturePrefetch* ahead);
+  // A model file's data, else the same one folder up.
+  std::optional<platform::model::MeshData> ReadModel(std::string_view file) const;
+  // LoadMesh with the model's data read already.
+  int32_t LoadMeshData(std::string_view file, std::optional<platform::model::MeshData> data, MeshEntry& entry,
+                       platform::render::Device& device, PicturePrefetch* ahead);
+  // The pictures that loading these models and then the edition's textures asks for, in that order.
+  std::vector<PictureCandidates> PicturesOf(const std::vector<std::optional<platform::model::MeshData>>& models) const;
 
   const RenderEdition& edition_;
   SceneMessages& messages_;
