@@ -42,9 +42,9 @@ class PicturePrefetch {
   using Decode = std::function<std::optional<platform::image::Image>(const PictureRequest&)>;
 
   // Decodes the textures in the order given (the order they are asked for)
-  // on up to `threads` threads, at most `threads` textures ahead of the ones
-  // taken; a texture whose first candidate comes earlier in the list is
-  // decoded there only. Each candidate's load must be its key.
+  // on up to `threads` threads, at most `threads` textures beyond the last
+  // one asked for; a texture whose first candidate comes earlier in the list
+  // is decoded there only.
   PicturePrefetch(const std::vector<PictureCandidates>& textures, Decode decode, unsigned threads);
   // Stops the decoding that has not started and waits for the rest.
   ~PicturePrefetch();
