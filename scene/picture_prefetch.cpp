@@ -1,25 +1,11 @@
 #include "picture_prefetch.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 
 namespace scene {
 
 using platform::image::Image;
-
-void FreeDecodedPicture(Image&& picture) {
-  const std::vector<uint8_t> pixels = std::move(picture.rgba);
-  // The whole pages inside the pixels' block; the allocator's own words
-  // around the block stay as they are.
-  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  const auto first = (reinterpret_cast<uintptr_t>(pixels.data()) + page - 1) / page * page;
-  const auto end = reinterpret_cast<uintptr_t>(pixels.data() + pixels.capacity()) / page * page;
-  if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-}
 
 PicturePrefetch::PicturePrefetch(const std::vector<PictureCandidates>& textures, Decode decode, unsigned threads)
     : decode_(std::move(decode)) {

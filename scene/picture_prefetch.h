@@ -4,7 +4,7 @@
 // loading still decides every file, message and device call; it takes each
 // picture decoded here in place of decoding it itself. Decoding keeps only a
 // few pictures ahead of the loading, and each picture is handed over once, so
-// that it lives until it is uploaded and no longer (FreeDecodedPicture).
+// that it lives until it is uploaded and no longer.
 #include <condition_variable>
 #include <cstddef>
 #include <functional>
@@ -31,11 +31,6 @@ struct PictureRequest {
 // The pictures that one texture is tried from, in turn until one loads (a
 // model's texture, then the same one folder up).
 using PictureCandidates = std::vector<PictureRequest>;
-
-// Frees a picture that PicturePrefetch decoded, handing its pixels' pages back
-// to the system first: they were taken from the heap of a decoding thread,
-// which the program's heap tuning keeps whole once freed, for no other use.
-void FreeDecodedPicture(platform::image::Image&& picture);
 
 class PicturePrefetch {
  public:

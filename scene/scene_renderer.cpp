@@ -74,11 +74,8 @@ TextureId SceneRenderer::TextureFromFile(std::string_view file, int32_t width, i
   return textureCache_.Get(load, [&]() -> TextureId {
     std::optional<std::optional<platform::image::Image>> decoded;
     if (ahead) decoded = ahead->Take(load);
-    const bool decodedAhead = decoded.has_value();
     if (!decoded) decoded = platform::image::LoadTextureFile(file, width, height, colourKey, nullptr, folder_);
-    const TextureId texture = *decoded ? device.CreateTexture(**decoded, mipLevels) : 0;
-    if (decodedAhead && *decoded) FreeDecodedPicture(std::move(**decoded));
-    return texture;
+    return *decoded ? device.CreateTexture(**decoded, mipLevels) : 0;
   });
 }
 
