@@ -34,7 +34,14 @@ bool IsMarkedKind(const GameData& data, const Unit& attacker, const Unit& target
   return !talks || (target.camp == CAMP_REBEL) == IsPlayers(attacker);
 }
 
-std::string Where(const Unit& unit) { return "(" + std::to_string(unit.x) + "," + std::to_string(unit.y) + ")"; }
+std::string Where(const Unit& unit) {
+  std::string text = "(";
+  text += std::to_string(unit.x);
+  text += ",";
+  text += std::to_string(unit.y);
+  text += ")";
+  return text;
+}
 
 std::optional<std::string> FindStartFault(const GameData& data, int32_t attackerIndex, int32_t defenderIndex) {
   if (!IsUnitIndex(data, attackerIndex) || !IsUnitIndex(data, defenderIndex)) return "no such unit";
