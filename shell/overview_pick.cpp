@@ -11,11 +11,6 @@
 
 namespace shell {
 
-namespace {
-
-
-}  // namespace
-
 QPoint OverviewCellAt(QPoint client) {
   // The pointer's ray through the overview camera the frame is drawn with,
   // met with the board plane y = 0; the 4:3 picture fills the drawing area.

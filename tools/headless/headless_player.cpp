@@ -6,6 +6,7 @@
 
 #include "game/fleet_organisation.h"
 #include "game/new_game.h"
+#include "game/player_orders.h"
 #include "game/unit_lookup.h"
 #include "utf8_text.h"
 
@@ -45,8 +46,9 @@ int32_t DistanceToQuarry(const GameData& data, Cell cell) {
 }  // namespace
 
 void PointAtCell(GameData& data, int32_t x, int32_t y) {
-  data.mouseX = (16 - x) * 50 + 25;
-  data.mouseY = (y + 2) * 37 + 18;
+  // The middle of the cell's block in the cursor reader's mapping.
+  data.mouseX = (game::CURSOR_LEFT_COLUMN - x) * game::CURSOR_BLOCK_WIDTH + game::CURSOR_BLOCK_WIDTH / 2;
+  data.mouseY = (y + game::CURSOR_ROWS_ABOVE) * game::CURSOR_BLOCK_HEIGHT + game::CURSOR_BLOCK_HEIGHT / 2;
 }
 
 void ClickCell(GameData& data, int32_t x, int32_t y) {
